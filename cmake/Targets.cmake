@@ -1,0 +1,54 @@
+# How the project's libraries, programs and tests are declared. A target is made of whole folders.
+
+include(GoogleTest)
+
+# Sets `out` to the sources that lie directly in the given folders.
+function(spades_sources out)
+    list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Precompiles third-party headers for a target.
+function(spades_precompile target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    # GCC's output differs from run to run, so ccache is given the header list to go by instead.
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+         "${ARGN} ${nlohmann_json_VERSION} ${fmt_VERSION} ${Qt6_VERSION} ${GTest_VERSION}")
+endfunction()
+
+set(SPADES_COMMON_HEADERS
+    <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <optional> <ranges>
+    <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h> <nlohmann/json.hpp>)
+
+# spades_library(name FOLDERS ... [PUBLIC libraries...] [PRIVATE libraries...] [PRECOMPILE headers...])
+function(spades_library name)
+    cmake_parse_arguments(arg "" "" "FOLDERS;PUBLIC;PRIVATE;PRECOMPILE" ${ARGN})
+    spades_sources(sources ${arg_FOLDERS})
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+    if(arg_PRECOMPILE)
+        spades_precompile(${name} ${arg_PRECOMPILE})
+    endif()
+endfunction()
+
+# spades_tests(name FOLDERS ... LINK libraries... [NEEDS programs...] [LABEL label] [PRECOMPILE headers...])
+# Each test runs in a process of its own, so statics start fresh. The label is "unit" unless given.
+function(spades_tests name)
+    cmake_parse_arguments(arg "" "LABEL" "FOLDERS;LINK;NEEDS;PRECOMPILE" ${ARGN})
+    if(NOT arg_LABEL)
+        set(arg_LABEL unit)
+    endif()
+    spades_sources(sources ${arg_FOLDERS})
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gmock GTest::gtest_main)
+    spades_precompile(${name} <gmock/gmock.h> <gtest/gtest.h> ${arg_PRECOMPILE})
+    if(arg_NEEDS)
+        add_dependencies(${name} ${arg_NEEDS})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES LABELS ${arg_LABEL})
+endfunction()
