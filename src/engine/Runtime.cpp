@@ -235,13 +235,7 @@ int Runtime::Run() {
 void Runtime::Step(double seconds) {
     Time::Advance(seconds);
     impl->animations->Tick();
-    Pointer::BeginFrame();
-    Templates::DispatchControls();
-    Scene::StartPending();
-    Scene::Update();
-    Sequences::Tick();
-    Scene::LateUpdate();
-    Scene::EndFrame();
+    Scene::RunFrame();
     if (Scene::TakeWorldChanged()) {
         WorldPainter::RedrawAll();
     }

@@ -1,6 +1,8 @@
 #include "engine/Scene.h"
 
 #include "engine/Log.h"
+#include "engine/Pointer.h"
+#include "engine/Templates.h"
 
 namespace engine {
 namespace {
@@ -48,6 +50,16 @@ void Scene::ForEachActive(F step) {
             step(object);
         }
     }
+}
+
+void Scene::RunFrame() {
+    Pointer::BeginFrame();
+    Templates::DispatchControls();
+    StartPending();
+    Update();
+    Sequences::Tick();
+    LateUpdate();
+    EndFrame();
 }
 
 void Scene::StartPending() {

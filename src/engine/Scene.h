@@ -41,7 +41,9 @@ public:
     // makes the new one.
     static void Load(std::function<void()> build);
 
-    // The steps of a frame, in the order the frame loop calls them.
+    // Steps 2 to 7 of a frame (see Runtime.h), once the clocks have advanced.
+    static void RunFrame();
+    // The steps of a frame, in the order RunFrame calls them.
     static void StartPending();
     static void Update();
     static void LateUpdate();

@@ -123,16 +123,16 @@ Sequence::promise_type::Wait Sequence::promise_type::await_transform(RealSeconds
     return result;
 }
 
-Sequence::promise_type::Wait Sequence::promise_type::await_transform(Until wait) {
-    if (!routine->stopped && wait.condition()) {
+Sequence::promise_type::Wait Sequence::promise_type::WaitFor(std::function<bool()> condition) {
+    if (!routine->stopped && condition()) {
         return {true};
     }
     auto result = Suspend(routine, WaitKind::Condition);
-    routine->condition = std::move(wait.condition);
+    routine->condition = std::move(condition);
     return result;
 }
 
-Sequence::promise_type::Wait Sequence::promise_type::await_transform(SequenceHandle other) {
+Sequence::promise_type::Wait Sequence::promise_type::await_transform(const SequenceHandle& other) {
     const auto r = other.routine.lock();
     if (!routine->stopped && (!r || IsOver(*r))) {
         return {true};
@@ -142,7 +142,7 @@ Sequence::promise_type::Wait Sequence::promise_type::await_transform(SequenceHan
     return result;
 }
 
-Sequence::promise_type::Wait Sequence::promise_type::await_transform(Sequence child) {
+Sequence::promise_type::Wait Sequence::promise_type::await_transform(Sequence&& child) {
     if (routine->stopped || !child.handle) {
         return {routine->stopped ? false : true};
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/Task.h"
@@ -48,8 +49,18 @@ struct Seconds {
 struct RealSeconds {
     double seconds;
 };
-// Goes on in the frame when the condition first holds, or at once when it already does.
-struct Until {
+// Goes on in the frame when the condition first holds, or at once when it already does. The condition
+// is named before the co_await: GCC 12 destroys a capturing lambda written inside a co_await twice.
+//   auto closed = [popup] { return !popup; };
+//   co_await Until(closed);
+class Until {
+public:
+    template <class F>
+    explicit Until(F& condition) : condition(condition) {}
+    template <class F>
+    requires(!std::is_lvalue_reference_v<F>) Until(F&&)
+    = delete;
+
     std::function<bool()> condition;
 };
 
@@ -73,15 +84,17 @@ public:
             void await_resume() const noexcept {}
             bool ready;
         };
+        Wait WaitFor(std::function<bool()> condition);
         Wait await_transform(NextFrame);
         Wait await_transform(Seconds wait);
         Wait await_transform(RealSeconds wait);
-        Wait await_transform(Until wait);
-        Wait await_transform(SequenceHandle other);
-        Wait await_transform(Sequence child);
+        // By reference: GCC 12 copies by-value operands of co_await bit for bit.
+        Wait await_transform(Until&& wait) { return WaitFor(std::move(wait.condition)); }
+        Wait await_transform(const SequenceHandle& other);
+        Wait await_transform(Sequence&& child);
 
         template <class T>
-        auto await_transform(Task<T> task) {
+        auto await_transform(const Task<T>& task) {
             struct Result {
                 Task<T> task;
                 Wait wait;
@@ -89,8 +102,8 @@ public:
                 void await_suspend(Handle) const noexcept {}
                 T await_resume() const { return task.Result(); }
             };
-            Wait wait = await_transform(Until{[task] { return task.IsCompleted(); }});
-            return Result{std::move(task), wait};
+            Wait wait = WaitFor([task] { return task.IsCompleted(); });
+            return Result{task, wait};
         }
     };
 

@@ -75,17 +75,19 @@ Sequence Tween::Run(float seconds, Ease ease, Clock clock, std::function<void(fl
     step(1);
 }
 
+// Each step is named before it is awaited; see Until in Sequence.h for why.
 Sequence Tween::Move(Ref<Object> target, Vec3 to, float seconds, Ease ease, Clock clock, Space space) {
     if (!target) {
         co_return;
     }
     const Vec3 from = space == Space::Local ? target->LocalPosition() : target->Position();
-    co_await Run(seconds, ease, clock, [target, from, to, space](float t) {
+    auto step = [target, from, to, space](float t) {
         if (target) {
             const Vec3 at = Vec3::Lerp(from, to, t);
             space == Space::Local ? target->SetLocalPosition(at) : target->SetPosition(at);
         }
-    });
+    };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Turn(Ref<Object> target, Quat to, float seconds, Ease ease, Clock clock) {
@@ -93,11 +95,12 @@ Sequence Tween::Turn(Ref<Object> target, Quat to, float seconds, Ease ease, Cloc
         co_return;
     }
     const Quat from = target->LocalRotation();
-    co_await Run(seconds, ease, clock, [target, from, to](float t) {
+    auto step = [target, from, to](float t) {
         if (target) {
             target->SetLocalRotation(Quat::Nlerp(from, to, t));
         }
-    });
+    };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Scale(Ref<Object> target, Vec3 to, float seconds, Ease ease, Clock clock) {
@@ -105,11 +108,12 @@ Sequence Tween::Scale(Ref<Object> target, Vec3 to, float seconds, Ease ease, Clo
         co_return;
     }
     const Vec3 from = target->LocalScale();
-    co_await Run(seconds, ease, clock, [target, from, to](float t) {
+    auto step = [target, from, to](float t) {
         if (target) {
             target->SetLocalScale(Vec3::Lerp(from, to, t));
         }
-    });
+    };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Fade(Ref<Object> target, float to, float seconds, Ease ease, Clock clock) {
@@ -117,19 +121,21 @@ Sequence Tween::Fade(Ref<Object> target, float to, float seconds, Ease ease, Clo
         co_return;
     }
     const float from = target->GetSprite()->Opacity();
-    co_await Run(seconds, ease, clock, [target, from, to](float t) {
+    auto step = [target, from, to](float t) {
         if (target && target->GetSprite() != nullptr) {
             target->GetSprite()->SetOpacity(from + (to - from) * t);
         }
-    });
+    };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Move(Group target, Vec2 to, float seconds, Ease ease, Clock clock, Space space) {
     const Vec2 from = space == Space::Local ? target.Position() : target.CanvasPosition();
-    co_await Run(seconds, ease, clock, [target, from, to, space](float t) {
+    auto step = [target, from, to, space](float t) {
         const Vec2 at = from + (to - from) * t;
         space == Space::Local ? target.SetPosition(at) : target.SetCanvasPosition(at);
-    });
+    };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Fade(Group target, float to, float seconds, Ease ease, Clock clock) {
