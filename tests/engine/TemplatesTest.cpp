@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Audio.h"
 #include "engine/Collider.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
@@ -247,6 +248,59 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     }
     EXPECT_GT(checked, 0) << "no template was found under " << resources;
     std::filesystem::remove_all(runtimeFolder);
+}
+
+}  // namespace
+
+namespace {
+
+// A short tone as a WAV file: 8-bit mono, 8 kHz.
+std::string Tone() {
+    const int samples = 800;
+    std::string wav = "RIFF";
+    auto put32 = [&wav](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            wav += static_cast<char>((v >> (8 * i)) & 0xff);
+        }
+    };
+    auto put16 = [&wav](std::uint16_t v) {
+        wav += static_cast<char>(v & 0xff);
+        wav += static_cast<char>(v >> 8);
+    };
+    put32(36 + samples);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    wav += "data";
+    put32(samples);
+    for (int i = 0; i < samples; ++i) {
+        wav += static_cast<char>(i % 16 < 8 ? 0x60 : 0xa0);
+    }
+    return wav;
+}
+
+class Sound : public enginetest::QtTest {};
+
+TEST_F(Sound, PlaysThroughTheMixerOrStaysSilentWithoutADevice) {
+    Write("Audio/Tone.wav", Tone());
+    EXPECT_TRUE(engine::Audio::SetVolume("MusicVol", -6));
+    EXPECT_TRUE(engine::Audio::SetVolume("SFXVol", -80));
+    EXPECT_FALSE(engine::Audio::SetVolume("VoiceVol", 0));
+    EXPECT_EQ(engine::Audio::Volume("MusicVol"), -6);
+    engine::Audio::PlayMusic("Audio/Tone");
+    for (int i = 0; i < 12; ++i) {
+        engine::Audio::PlayEffect("Audio/Tone");  // more than there are voices: the oldest gives way
+    }
+    Frames(10);
+    EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
+    engine::Audio::StopMusic();
+    EXPECT_FALSE(engine::Audio::MusicPlaying());
+    engine::Audio::Shutdown();
 }
 
 }  // namespace
