@@ -1,0 +1,57 @@
+#include "platform/LoopbackHttpServer.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <fmt/format.h>
+
+namespace platform::testing {
+
+LoopbackHttpServer::LoopbackHttpServer() : server(std::make_unique<QTcpServer>()) {
+    server->listen(QHostAddress::LocalHost, 0);
+    QObject::connect(server.get(), &QTcpServer::newConnection, server.get(), [this] {
+        while (QTcpSocket* socket = server->nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { Serve(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+void LoopbackHttpServer::Answer(std::string path, CannedAnswer answer) {
+    answers[std::move(path)] = std::move(answer);
+}
+
+std::string LoopbackHttpServer::Address(const std::string& path) const {
+    return fmt::format("http://127.0.0.1:{}{}", server->serverPort(), path);
+}
+
+void LoopbackHttpServer::Serve(QTcpSocket* socket) {
+    if (!socket->canReadLine()) {
+        return;
+    }
+    const QList<QByteArray> requestLine = socket->readLine().trimmed().split(' ');
+    // The rest of the request is not needed; reading stops here so that it is answered once.
+    QObject::disconnect(socket, &QTcpSocket::readyRead, nullptr, nullptr);
+    const std::string path = requestLine.size() > 1 ? requestLine[1].toStdString() : "/";
+    const auto found = answers.find(path);
+    const CannedAnswer answer = found != answers.end() ? found->second : CannedAnswer{.status = 404};
+
+    std::string head = fmt::format("HTTP/1.1 {} Canned\r\nConnection: close\r\n", answer.status);
+    if (answer.announceLength) {
+        head += fmt::format("Content-Length: {}\r\n", answer.body.size());
+    }
+    for (const auto& [name, value] : answer.headers) {
+        head += fmt::format("{}: {}\r\n", name, value);
+    }
+    const std::string message = head + "\r\n" + answer.body;
+    QTimer::singleShot(answer.delay, socket, [socket, message] {
+        socket->write(message.data(), static_cast<qint64>(message.size()));
+        socket->disconnectFromHost();
+    });
+}
+
+}  // namespace platform::testing
