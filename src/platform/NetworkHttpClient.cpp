@@ -1,16 +1,18 @@
-#include "platform/NetworkHttpClient.h"
-
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/PendingWork.h"
+#include "platform/HttpClient.h"
 
 namespace platform {
 
@@ -32,11 +34,9 @@ std::string Shown(const QUrl& url) {
     return url.toDisplayString(QUrl::RemoveUserInfo | QUrl::RemoveQuery).toStdString();
 }
 
-}  // namespace
-
 // One request from start to delivery, redirects included. It holds the game's pending-work token until its
 // answer is handed over, so that a stepped clock waits for it.
-class NetworkHttpClient::Exchange : public std::enable_shared_from_this<Exchange> {
+class Exchange : public std::enable_shared_from_this<Exchange> {
 public:
     Exchange(QNetworkAccessManager& manager, HttpLimits limits, std::function<void(HttpResponse)> deliver)
         : manager(manager), limits(limits), deliver(std::move(deliver)) {}
@@ -172,7 +172,23 @@ private:
     bool delivered = false;
 };
 
-NetworkHttpClient::NetworkHttpClient() : manager(std::make_unique<QNetworkAccessManager>()) {}
+// The HTTP client over Qt's network access, with the limits of each request enforced as data arrives.
+class NetworkHttpClient : public HttpClient {
+public:
+    NetworkHttpClient() : manager(std::make_unique<QNetworkAccessManager>()) {}
+    ~NetworkHttpClient() override;
+    NetworkHttpClient(const NetworkHttpClient&) = delete;
+    NetworkHttpClient& operator=(const NetworkHttpClient&) = delete;
+
+    engine::Task<HttpResponse> GetText(std::string address, HttpLimits limits) override;
+    engine::Task<PictureResponse> GetPicture(std::string address, HttpLimits limits) override;
+
+private:
+    void Start(std::string address, HttpLimits limits, std::function<void(HttpResponse)> deliver);
+
+    std::unique_ptr<QNetworkAccessManager> manager;
+    std::vector<std::weak_ptr<Exchange>> inFlight;
+};
 
 NetworkHttpClient::~NetworkHttpClient() {
     for (const std::weak_ptr<Exchange>& weak : inFlight) {
@@ -180,10 +196,6 @@ NetworkHttpClient::~NetworkHttpClient() {
             exchange->Fail("the request was cancelled");
         }
     }
-}
-
-std::unique_ptr<HttpClient> MakeNetworkHttpClient() {
-    return std::make_unique<NetworkHttpClient>();
 }
 
 engine::Task<HttpResponse> NetworkHttpClient::GetText(std::string address, HttpLimits limits) {
@@ -222,6 +234,12 @@ void NetworkHttpClient::Start(std::string address, HttpLimits limits,
     auto exchange = std::make_shared<Exchange>(*manager, limits, std::move(deliver));
     exchange->Start(url);
     inFlight.push_back(exchange);
+}
+
+}  // namespace
+
+std::unique_ptr<HttpClient> MakeNetworkHttpClient() {
+    return std::make_unique<NetworkHttpClient>();
 }
 
 }  // namespace platform
