@@ -47,11 +47,22 @@ void LoopbackHttpServer::Serve(QTcpSocket* socket) {
     for (const auto& [name, value] : answer.headers) {
         head += fmt::format("{}: {}\r\n", name, value);
     }
-    const std::string message = head + "\r\n" + answer.body;
-    QTimer::singleShot(answer.delay, socket, [socket, message] {
-        socket->write(message.data(), static_cast<qint64>(message.size()));
-        socket->disconnectFromHost();
+    head += "\r\n";
+    QTimer::singleShot(answer.delay, socket, [socket, head, answer] {
+        socket->write(head.data(), static_cast<qint64>(head.size()));
+        Trickle(socket, answer.body, answer.pace);
     });
+}
+
+void LoopbackHttpServer::Trickle(QTcpSocket* socket, std::string rest, std::chrono::milliseconds pace) {
+    const std::size_t now = pace.count() > 0 ? std::min<std::size_t>(1, rest.size()) : rest.size();
+    socket->write(rest.data(), static_cast<qint64>(now));
+    rest.erase(0, now);
+    if (rest.empty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QTimer::singleShot(pace, socket, [socket, rest, pace] { Trickle(socket, rest, pace); });
 }
 
 }  // namespace platform::testing

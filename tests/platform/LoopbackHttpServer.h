@@ -20,6 +20,8 @@ struct CannedAnswer {
     std::string body;
     // How long the server waits before it answers.
     std::chrono::milliseconds delay{0};
+    // When set, the body goes out a byte at a time with this gap, like a server that never quite stalls.
+    std::chrono::milliseconds pace{0};
     // Without a Content-Length the body ends when the connection closes, so only its bytes show its size.
     bool announceLength = true;
 };
@@ -35,6 +37,7 @@ public:
 
 private:
     void Serve(QTcpSocket* socket);
+    static void Trickle(QTcpSocket* socket, std::string rest, std::chrono::milliseconds pace);
 
     std::unique_ptr<QTcpServer> server;
     std::map<std::string, CannedAnswer> answers;

@@ -64,6 +64,7 @@ TEST_F(NetworkHttpClientTest, ErrorStatusIsAFailureThatKeepsItsHeaders) {
 TEST_F(NetworkHttpClientTest, LimitsEndARequestWithAReason) {
     const std::string large(64 * 1024, 'x');
     server.Answer("/slow", {.body = "late", .delay = 3s});
+    server.Answer("/trickle", {.body = std::string(40, 'x'), .pace = 50ms});
     server.Answer("/announced", {.body = large});
     server.Answer("/unannounced", {.body = large, .announceLength = false});
     struct Case {
@@ -72,6 +73,7 @@ TEST_F(NetworkHttpClientTest, LimitsEndARequestWithAReason) {
         const char* reason;
     } cases[] = {
         {"/slow", {.time = 200ms}, "no answer within 200 ms"},
+        {"/trickle", {.time = 500ms}, "no answer within 500 ms"},
         {"/announced", {.bytes = 1024}, "larger than 1024 bytes"},
         {"/unannounced", {.bytes = 1024}, "larger than 1024 bytes"},
     };
