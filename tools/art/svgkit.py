@@ -97,3 +97,48 @@ def write(root, relative, text):
     with open(path, "w", encoding="utf-8", newline="\n") as out:
         out.write(text)
     return len(text)
+
+
+def clip_segment(x1, y1, x2, y2, box):
+    """The part of a segment inside box (left, top, right, bottom), or None."""
+    left, top, right, bottom = box
+    dx, dy = x2 - x1, y2 - y1
+    t0, t1 = 0.0, 1.0
+    for p, q in ((-dx, x1 - left), (dx, right - x1), (-dy, y1 - top), (dy, bottom - y1)):
+        if p == 0:
+            if q < 0:
+                return None
+            continue
+        t = q / p
+        if p < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+        if t0 > t1:
+            return None
+    return x1 + t0 * dx, y1 + t0 * dy, x1 + t1 * dx, y1 + t1 * dy
+
+
+def segments_path(segments, box):
+    out = []
+    for seg in segments:
+        c = clip_segment(*seg, box)
+        if c and (abs(c[0] - c[2]) + abs(c[1] - c[3])) > 0.5:
+            out.append(f"M{n(c[0])},{n(c[1])}L{n(c[2])},{n(c[3])}")
+    return "".join(out)
+
+
+def grid(box, step_x, step_y, margin=0, offset_rows=False):
+    """Centres of a tiling whose items (of half-size margin) lie wholly inside box."""
+    left, top, right, bottom = box
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    out = []
+    rows = int((bottom - top) / step_y) + 2
+    cols = int((right - left) / step_x) + 2
+    for j in range(-rows, rows + 1):
+        shift = step_x / 2 if offset_rows and j % 2 else 0
+        for i in range(-cols, cols + 1):
+            x, y = cx + i * step_x + shift, cy + j * step_y
+            if left + margin <= x <= right - margin and top + margin <= y <= bottom - margin:
+                out.append((x, y))
+    return out
