@@ -142,3 +142,13 @@ def grid(box, step_x, step_y, margin=0, offset_rows=False):
             if left + margin <= x <= right - margin and top + margin <= y <= bottom - margin:
                 out.append((x, y))
     return out
+
+
+def sector(cx, cy, r1, r2, a1, a2):
+    """A ring sector between radii r1 < r2 and angles a1 < a2 (degrees)."""
+    large = 1 if a2 - a1 > 180 else 0
+    p1, p2 = polar(cx, cy, r1, a1), polar(cx, cy, r2, a1)
+    p3, p4 = polar(cx, cy, r2, a2), polar(cx, cy, r1, a2)
+    return (f"M{n(p1[0])},{n(p1[1])}L{n(p2[0])},{n(p2[1])}A{n(r2)},{n(r2)} 0 {large},1 "
+            f"{n(p3[0])},{n(p3[1])}L{n(p4[0])},{n(p4[1])}A{n(r1)},{n(r1)} 0 {large},0 "
+            f"{n(p1[0])},{n(p1[1])}Z")
