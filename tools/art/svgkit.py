@@ -2,6 +2,7 @@
 
 import math
 import os
+import xml.etree.ElementTree as ElementTree
 
 HEADER = ('<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
           'version="1.2" baseProfile="tiny" width="{w}" height="{h}" viewBox="0 0 {w} {h}">')
@@ -92,6 +93,8 @@ def ring_path(cx, cy, outer, inner):
 
 
 def write(root, relative, text):
+    # A picture that is not well-formed XML would show as nothing in the game: stop here instead.
+    ElementTree.fromstring(text)
     path = os.path.join(root, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as out:
