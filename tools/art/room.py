@@ -29,6 +29,9 @@ def skyline_layer(rng, base, low, high, fill, window_colours, lit, widths=(60, 1
     while x < W:
         w = rng.uniform(*widths)
         top = rng.uniform(low, high)
+        if x < 0:  # keep every building inside the picture
+            w, x = w + x, 0
+        w = min(w, W - x)
         shape = f"M{n(x)},{n(base)}V{n(top)}"
         kind = rng.random() if roofs else 1
         if kind < 0.15:  # spire
@@ -39,7 +42,7 @@ def skyline_layer(rng, base, low, high, fill, window_colours, lit, widths=(60, 1
             shape += f"L{n(x + w)},{n(top - 40)}"
         shape += f"H{n(x + w)}V{n(base)}Z"
         buildings.append(shape)
-        columns = max(1, int((w - 16) // 18))
+        columns = max(0, int((w - 16) // 18))
         for row_y in range(int(top + 22), int(base) - 10, 30):
             for c in range(columns):
                 if rng.random() < lit:
