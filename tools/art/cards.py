@@ -97,11 +97,11 @@ def court_half(rank, suit):
     cx, top = 98, 34
     out = []
     # Shoulders and robe.
-    out.append(f'<path d="M52,138C54,112 70,102 98,100C126,102 142,112 144,138Z" fill="{colour}"/>')
+    out.append(f'<path d="M50,138C50,114 66,102 98,100C130,102 146,114 146,138Z" fill="{colour}"/>')
     out.append(f'<path d="M84,101L98,126L112,101Z" fill="#FFF6DD"/>')
     out.append(f'<path d="M60,138C62,120 72,112 84,108L92,138Z" fill="{trim}" fill-opacity="0.85"/>')
     out.append(f'<path d="M136,138C134,120 124,112 112,108L104,138Z" fill="{trim}" fill-opacity="0.85"/>')
-    out.append(f'<path d="M52,138C54,112 70,102 98,100C126,102 142,112 144,138" fill="none" '
+    out.append(f'<path d="M50,138C50,114 66,102 98,100C130,102 146,114 146,138" fill="none" '
                f'stroke="{GOLD}" stroke-width="2.5"/>')
     # Hair behind the head.
     if rank == "Q":
@@ -147,7 +147,7 @@ def court_half(rank, suit):
         # Flat cap with a long feather.
         out.append(f'<path d="M74,56C76,42 120,40 124,54Q98,62 74,56Z" fill="{trim}" '
                    f'stroke="{GOLD}" stroke-width="1.5"/>')
-        out.append(f'<path d="M112,46C124,26 140,20 150,22C140,28 128,36 116,50Z" fill="{colour}" '
+        out.append(f'<path d="M112,46C122,30 134,22 143,22C136,28 126,36 116,50Z" fill="{colour}" '
                    f'stroke="{GOLD}" stroke-width="1"/>')
         # Halberd.
         out.append(f'<rect x="58" y="52" width="3.5" height="86" fill="#6B4A2A"/>')
@@ -160,12 +160,12 @@ def court_half(rank, suit):
 def court_body(rank, suit):
     colour = COLOURS[suit]
     half = court_half(rank, suit)
-    return (f'<rect x="48" y="28" width="100" height="220" rx="8" fill="#FFF8E6" stroke="{GOLD}" '
-            f'stroke-width="2.5"/><g id="half" transform="translate(98,138) scale(0.9) translate(-98,-138)">'
+    return (f'<rect x="48" y="14" width="100" height="248" rx="8" fill="#FFF8E6" stroke="{GOLD}" '
+            f'stroke-width="2.5"/><g id="half">'
             f'{half}</g>'
             f'<use xlink:href="#half" transform="rotate(180 98 138)"/>'
             f'<path d="M48,138H148" stroke="{colour}" stroke-width="1.5"/>'
-            f'<rect x="48" y="28" width="100" height="220" rx="8" fill="none" stroke="{GOLD}" '
+            f'<rect x="48" y="14" width="100" height="248" rx="8" fill="none" stroke="{GOLD}" '
             f'stroke-width="2.5"/>')
 
 
