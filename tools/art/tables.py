@@ -209,13 +209,11 @@ def pattern(kind, accent):
         body = "".join(f'<use xlink:href="#ar" transform="translate({C},{C}) rotate({i * 60})"/>' for i in range(6))
         return defs, body + lines((398,), a, 0.5, 3)
     if kind == "dots":
+        defs = f'<circle id="dt" r="4" fill="{a}" fill-opacity="0.28"/>'
         body = []
         for k, r in enumerate(range(140, 400, 40)):
-            count = int(2 * math.pi * r / 34)
-            for i in range(count):
-                x, y = polar(C, C, r, i * 360 / count + k * 5)
-                body.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="4" fill="{a}" fill-opacity="0.28"/>')
-        return "", "".join(body)
+            body.append(ring_of("dt", r, int(2 * math.pi * r / 34), k * 5, False))
+        return defs, "".join(body)
     if kind == "notes":
         defs = (f'<g id="nt" fill="{a}" fill-opacity="0.35"><ellipse cx="-8" cy="16" rx="11" ry="8" '
                 f'transform="rotate(-20 -8 16)"/><rect x="1" y="-24" width="4" height="40"/>'
