@@ -12,7 +12,7 @@ RIM_OUT, RIM_IN, FELT = 488, 428, 418
 # Each skin: file, title, flavour, felt (centre, edge), rim, rim colours, pattern, emblem, accent.
 TABLES = [
     ("Default", "Classic Green", "The felt every game starts on.",
-     ("#2FA56E", "#0E5436"), "wood", ("#7A4424", "#3A1E0E"), "suits", "S", "#E7C46A"),
+     ("#2FA56E", "#0E5436"), "wood", ("#7A4424", "#3A1E0E"), "suits", "S", "#A8E6BC"),
     ("Table01", "Lakefront", "Cool felt for a cool head.",
      ("#3A7BD5", "#12306E"), "wood", ("#A8713F", "#5A3418"), "waves", "S", "#CFE4FF"),
     ("Table02", "Red Velvet", "Dress code applies.",
