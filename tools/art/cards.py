@@ -1,5 +1,7 @@
 """The 52 suited faces and the two jokers, 196 x 276."""
 
+import math
+
 from svgkit import SLAB, document, linear, n, star, write
 from suits import BLACK, COLOURS, PATHS, RED
 
@@ -98,9 +100,22 @@ def court_half(rank, suit):
     out = []
     # Shoulders and robe.
     out.append(f'<path d="M50,138C50,114 66,102 98,100C130,102 146,114 146,138Z" fill="{colour}"/>')
-    out.append(f'<path d="M84,101L98,126L112,101Z" fill="#FFF6DD"/>')
-    out.append(f'<path d="M60,138C62,120 72,112 84,108L92,138Z" fill="{trim}" fill-opacity="0.85"/>')
-    out.append(f'<path d="M136,138C134,120 124,112 112,108L104,138Z" fill="{trim}" fill-opacity="0.85"/>')
+    if rank == "Q":
+        out.append(f'<path d="M82,102Q98,124 114,102Z" fill="{SKIN}"/>')
+        out.append("".join(f'<circle cx="{n(98 + 15 * math.cos(t))}" cy="{n(104 + 12 * math.sin(t))}" r="2.2" '
+                           f'fill="{GOLD}"/>' for t in (k * math.pi / 8 for k in range(1, 8))))
+        out.append(f'<path d="M60,138C64,124 74,116 86,112L84,138ZM136,138C132,124 122,116 110,112L112,138Z" '
+                   f'fill="{trim}" fill-opacity="0.7"/>')
+    elif rank == "K":
+        out.append(f'<path d="M84,101L98,126L112,101Z" fill="#FFF6DD"/>')
+        out.append('<path d="M50,138C50,114 66,102 98,100C130,102 146,114 146,138H133C133,123 120,114 98,114'
+                   'C76,114 63,123 63,138Z" fill="#FBF8F0" stroke="#CFC4A8" stroke-width="1"/>')
+        out.append("".join(f'<path d="M{x},{y}l1.5,4h-3Z" fill="#1B1B26"/>'
+                           for x, y in ((56, 128), (64, 114), (80, 105), (116, 105), (132, 114), (140, 128))))
+    else:
+        out.append(f'<path d="M86,101L98,118L110,101Z" fill="#FFF6DD"/>')
+        out.append(f'<path d="M56,122L66,112L140,136L138,138H122Z" fill="{trim}"/>')
+        out.append("".join(f'<circle cx="98" cy="{y}" r="2.4" fill="{GOLD}"/>' for y in (124, 132)))
     out.append(f'<path d="M50,138C50,114 66,102 98,100C130,102 146,114 146,138" fill="none" '
                f'stroke="{GOLD}" stroke-width="2.5"/>')
     # Hair behind the head.
@@ -152,8 +167,9 @@ def court_half(rank, suit):
         # Halberd.
         out.append(f'<rect x="58" y="52" width="3.5" height="86" fill="#6B4A2A"/>')
         out.append(f'<path d="M60,40L66,56L54,56Z" fill="#B8BCC8" stroke="#6E7280"/>')
-    out.append(f'<use xlink:href="#p" transform="translate(136,120) scale(0.14)"/>'
-               if rank != "K" else f'<use xlink:href="#p" transform="translate(60,124) scale(0.14)"/>')
+    # A small pip in a free corner of each half-figure.
+    px, py = {"J": (136, 72), "Q": (136, 62), "K": (60, 34)}[rank]
+    out.append(f'<use xlink:href="#p" transform="translate({px},{py}) scale(0.14)"/>')
     return "".join(out)
 
 
