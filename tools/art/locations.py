@@ -142,9 +142,9 @@ CITIES = [
 
 
 def city(index, night):
-    spec = CITIES[index]
+    look = CITIES[index]
     rng = random.Random(4000 + index * 10 + night)
-    top, middle, bottom = spec["night" if night else "dusk"]
+    top, middle, bottom = look["night" if night else "dusk"]
     defs = linear("sk", [(0, top), (0.6, middle), (1, bottom)], 0, 0, 0, 1)
     body = f'<rect width="{W}" height="{H}" fill="url(#sk)"/>'
     if night:
@@ -154,24 +154,24 @@ def city(index, night):
         defs += radial("sun", [(0, "#FFF0C0", 0.9), (1, "#FFC07A", 0)], 0.5, 0.5, 0.5)
         body += f'<circle cx="540" cy="{BASE - 200}" r="420" fill="url(#sun)"/><circle cx="540" cy="{BASE - 160}" r="110" fill="#FFE0A0" fill-opacity="0.9"/>'
     lit = 0.3 if night else 0.08
-    low, high = spec["low"]
-    feature = spec["feature"]
+    low, high = look["low"]
+    feature = look["feature"]
     if feature == "desert":
         body += mesas("#8A3A4A" if not night else "#3A1430")
-    body += skyline_layer(rng, BASE, low - 100, high - 80, spec["far"], spec["win"], lit * 0.6, (70, 170))
+    body += skyline_layer(rng, BASE, low - 100, high - 80, look["far"], look["win"], lit * 0.6, (70, 170))
     if feature == "spires":
-        body += spire_tower(180, 130, 640, spec["near"], spec["win"][0]) + spire_tower(700, 110, 720, spec["near"], spec["win"][1])
+        body += spire_tower(180, 130, 640, look["near"], look["win"][0]) + spire_tower(700, 110, 720, look["near"], look["win"][1])
     if feature == "lakefront":
-        body += chicago_towers(spec["near"], spec["win"][2])
-    body += skyline_layer(rng, BASE, low, high, spec["near"], spec["win"], lit, (60, 150))
+        body += chicago_towers(look["near"], look["win"][2])
+    body += skyline_layer(rng, BASE, low, high, look["near"], look["win"], lit, (60, 150))
     if feature == "bridge":
         body += bridge("#C8402A" if not night else "#8A2A22", "#E0704A" if not night else "#F4B860")
-    if spec["water"]:
-        wdefs, wbody = water(BASE, H, spec["water"][0], spec["water"][1], spec["win"], rng)
+    if look["water"]:
+        wdefs, wbody = water(BASE, H, look["water"][0], look["water"][1], look["win"], rng)
         defs += wdefs
         body += wbody
     else:
-        body += f'<rect y="{BASE}" width="{W}" height="{H - BASE}" fill="{spec["near"]}"/>'
+        body += f'<rect y="{BASE}" width="{W}" height="{H - BASE}" fill="{look["near"]}"/>'
         body += "".join(f'<rect x="{x}" y="1660" width="60" height="8" fill="#FBDD8A" fill-opacity="0.5"/>' for x in range(20, W, 120))
     if feature == "harbour":
         body += lighthouse(930, BASE + 10) + boat(300, 1640)

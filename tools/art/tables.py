@@ -290,8 +290,8 @@ def emblem(kind, accent):
     raise ValueError(kind)
 
 
-def table(spec):
-    _, _, _, felt, rim_kind, rim_colours, pattern_kind, emblem_kind, accent = spec
+def table(skin):
+    _, _, _, felt, rim_kind, rim_colours, pattern_kind, emblem_kind, accent = skin
     rim_defs, rim_body = rim(rim_kind, rim_colours)
     felt_defs = radial("felt", [(0, felt[0]), (0.7, felt[0]), (1, felt[1])], C, C, FELT, units="userSpaceOnUse")
     pat_defs, pat_body = pattern(pattern_kind, accent)
@@ -304,11 +304,11 @@ def table(spec):
 
 def build(root):
     sizes = []
-    for spec in TABLES:
-        sizes.append(write(root, f"Tables/{spec[0]}.svg", table(spec)))
+    for skin in TABLES:
+        sizes.append(write(root, f"Tables/{skin[0]}.svg", table(skin)))
     here = __file__.rsplit("/", 1)[0]
     with open(f"{here}/tables.txt", "w", encoding="utf-8", newline="\n") as out:
         out.write("# file | title | flavour text\n")
-        for spec in TABLES:
-            out.write(f"{spec[0]} | {spec[1]} | {spec[2]}\n")
+        for skin in TABLES:
+            out.write(f"{skin[0]} | {skin[1]} | {skin[2]}\n")
     return sizes
