@@ -64,7 +64,7 @@ def back_hair(style, colour):
     return f'<path d="{shapes[style]}" fill="{colour}"/>' if style in shapes else ""
 
 
-def front_hair(style, colour, old):
+def front_hair(style, colour):
     fill = f'fill="{colour}"'
     shapes = {
         "short": "M82,116C76,68 102,56 128,56C156,56 182,68 174,116C170,98 162,88 152,84C132,92 108,90 96,86C88,94 84,104 82,116Z",
@@ -261,7 +261,7 @@ def portrait(person, vip=False):
     if "e" in p:
         out.append(f'<circle cx="82" cy="140" r="4.5" fill="{p["e"]}"/><circle cx="174" cy="140" r="4.5" fill="{p["e"]}"/>')
     out.append(facial_hair(p.get("f", ""), hair))
-    out.append(front_hair(style, hair, p.get("o")))
+    out.append(front_hair(style, hair))
     out.append(glasses(p.get("g", "")))
     out.append(hat(p.get("h", ""), p.get("hc", "#333333")))
     if "crown" in marks:

@@ -204,10 +204,9 @@ def back_skyline():
                 if (wx * 7 + wy * 3) % 5 < 2:
                     blocks.append(f'<rect x="{wx}" y="{wy}" width="3" height="4" fill="#FBDD8A"/>')
         x += w
-    mirrored = "".join(blocks)
     stars = "".join(f'<circle cx="{n(x)}" cy="{n(y)}" r="0.9" fill="#F6F1E4"/>'
                     for i, (x, y) in enumerate(grid(BOX, 19, 17, 4, True)) if (i * 5) % 7 < 3 and y < 170)
-    body = (frame("f", "#F4CE73") + stars + f'<g>{mirrored}</g>'
+    body = (frame("f", "#F4CE73") + stars + "".join(blocks)
             + medallion("moon", "#F4CE73", "#0D1024", 24))
     return defs, body
 

@@ -79,13 +79,12 @@ def trump_badge():
 
 
 def ace_body(suit):
-    colour = COLOURS[suit]
-    ring = ""
-    if suit == "S":
-        ring = (f'<circle cx="98" cy="138" r="56" fill="none" stroke="{GOLD}" stroke-width="3"/>'
-                f'<circle cx="98" cy="138" r="62" fill="none" stroke="{GOLD}" stroke-width="1"/>')
-    return ring + f'<use xlink:href="#p" transform="translate(98,138) scale(0.8)"/>' if suit != "S" \
-        else ring + f'<use xlink:href="#p" transform="translate(98,136) scale(0.86)"/>'
+    if suit != "S":
+        return '<use xlink:href="#p" transform="translate(98,138) scale(0.8)"/>'
+    # The ace of spades, the top plain trump, wears a gold ring.
+    return (f'<circle cx="98" cy="138" r="56" fill="none" stroke="{GOLD}" stroke-width="3"/>'
+            f'<circle cx="98" cy="138" r="62" fill="none" stroke="{GOLD}" stroke-width="1"/>'
+            '<use xlink:href="#p" transform="translate(98,136) scale(0.86)"/>')
 
 
 # Court figures: a half-length figure drawn in the top half of the panel, mirrored below.
@@ -214,7 +213,7 @@ def joker(high):
     arrow = "M0,-14L12,2H5V14H-5V2H-12Z" if high else "M0,14L12,-2H5V-14H-5V-2H-12Z"
     index += f'<path d="{arrow}" transform="translate(25,96)" fill="{accent}" stroke="{ink}" stroke-width="1"/>'
     # A jester's head: three-tailed cap with bells, a ruff and a mask.
-    hat_a, hat_b = (ink, accent)
+    hat_a, hat_b = ink, accent
     middle = (f'<circle cx="98" cy="138" r="62" fill="{accent}" fill-opacity="0.12"/>'
               + star(98, 138, 66, 30, count=8, attrs=f'fill="{accent}" fill-opacity="0.25"')
               + f'<path d="M62,162Q98,182 134,162L128,150Q98,166 68,150Z" fill="#FFF6DD" '

@@ -1,6 +1,6 @@
 """Rings around a portrait (320 x 320, the centre left open), the discs behind them, and name plates."""
 
-from svgkit import SLAB, document, linear, n, polar, pts, radial, ring_path, sector, star, star_points, write
+from svgkit import document, linear, n, polar, pts, radial, ring_path, sector, star, star_points, write
 from suits import PATHS
 
 C = 160
@@ -72,8 +72,8 @@ def frame_stars():
 
 def frame_crown():
     defs = gold()
-    crown = ('<path d="M120,38L114,4L136,20L160,-2L184,20L206,4L200,38Z" fill="url(#gd)" stroke="#8A5A14" stroke-width="2"/>'
-             .replace("-2", "2"))
+    crown = ('<path d="M120,38L114,4L136,20L160,2L184,20L206,4L200,38Z" fill="url(#gd)" stroke="#8A5A14" '
+             'stroke-width="2"/>')
     body = (band(150, "#6A1A3A") + f'<path d="{ring_path(C, C, 150, 140)}" fill="url(#gd)" fill-rule="evenodd"/>'
             + f'<path d="{ring_path(C, C, 132, INNER)}" fill="url(#gd)" fill-rule="evenodd"/>'
             + crown + gem(160, 28, 7, "#E0405A") + gem(C, 306, 10, "#E0405A"))
@@ -162,7 +162,7 @@ def nameplate(i):
                         f'<path d="M{x - 4},45H{x + 4}" stroke="#4A2A14" stroke-width="2"/>' for x in (28, 372))
     elif i == 2:
         body += ('<path d="M40,20L14,14L26,45L14,76L40,70ZM360,20L386,14L374,45L386,76L360,70Z" fill="#8A1A2A" '
-                 'fill-opacity="0.6"/>').replace("M40,20L14", "M40,20L14")
+                 'fill-opacity="0.6"/>')
         body += '<path d="M48,26H352M48,64H352" stroke="#F4CE73" stroke-width="2" stroke-dasharray="6,5"/>'
     elif i == 4:
         body += f'<path d="{shape}" fill="none" stroke="#FF3DA8" stroke-width="12" stroke-opacity="0.15" transform="translate(200,45) scale(0.94) translate(-200,-45)"/>'

@@ -1,8 +1,6 @@
 """Interface icons, 96 x 96, in the light text colour (the coin and the crown in gold)."""
 
-import math
-
-from svgkit import SLAB, document, linear, n, polar, pts, star_points, write
+from svgkit import document, linear, n, polar, pts, star_points, write
 from suits import PATHS
 
 INK = "#F6F1E4"
@@ -11,8 +9,8 @@ FILL = f'fill="{INK}"'
 GOLD = linear("gold", [(0, "#FBDD8A"), (1, "#DBA23A")], 0, 0, 0, 1)
 
 
-def gear_ring():
-    """The gear with its hole drawn through, for any background."""
+def gear():
+    """A cog with its hole punched through."""
     teeth = []
     for i in range(16):
         r = 40 if i % 2 == 0 else 30
@@ -40,7 +38,7 @@ ICONS = {
     "Store": ("", f'<path d="M14,36L20,14H76L82,36Z" {FILL}/><path d="M20,44V82H76V44" {LINE} stroke-width="8"/>'
                   f'<rect x="40" y="58" width="16" height="24" {FILL}/>'
                   f'<path d="M14,36Q23,48 32,36Q41,48 48,36Q55,48 64,36Q73,48 82,36" {LINE} stroke-width="6"/>'),
-    "Gear": ("", gear_ring()),
+    "Gear": ("", gear()),
     "Credits": ("", f'<path d="M22,10H64L76,22V86H22Z" {LINE} stroke-width="7"/>'
                     f'<path d="M34,36H64M34,50H64M34,64H54" {LINE} stroke-width="6"/>'),
     "Close": ("", f'<path d="M24,24L72,72M72,24L24,72" {LINE} stroke-width="10"/>'),

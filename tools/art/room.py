@@ -3,7 +3,7 @@
 import random
 
 from svgkit import SLAB, document, linear, n, star, write
-from suits import PATHS, RED
+from suits import PATHS
 
 W, H = 1080, 1920
 

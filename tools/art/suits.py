@@ -13,16 +13,3 @@ RED = "#C8283C"
 BLACK = "#1B1B26"
 COLOURS = {"H": RED, "D": RED, "C": BLACK, "S": BLACK}
 
-
-def suit_def(suit, gid=None, fill=None):
-    """A <path> with an id, for <defs>."""
-    gid = gid or f"s{suit}"
-    fill = fill or COLOURS[suit]
-    return f'<path id="{gid}" d="{PATHS[suit]}" fill="{fill}"/>'
-
-
-def suit_path(suit, x, y, scale, fill, rotate=0, extra=""):
-    from svgkit import n
-    r = f" rotate({n(rotate)})" if rotate else ""
-    return (f'<path d="{PATHS[suit]}" fill="{fill}" '
-            f'transform="translate({n(x)},{n(y)}){r} scale({n(scale)})"{extra}/>')

@@ -2,7 +2,7 @@
 
 import math
 
-from svgkit import (SLAB, document, n, polar, pts, radial, ring_path, sector, star, star_points,
+from svgkit import (document, n, polar, pts, radial, ring_path, sector, star, star_points,
                     write)
 from suits import PATHS
 
