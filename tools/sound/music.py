@@ -18,8 +18,8 @@ QUALITIES = {
     "m7b5": ([3, 6, 10, 12], [0, 3, 6, 10]),
 }
 
-COMPING_RANGE = (52, 77)  # the piano's voicings stay between E3 and F5
-COMPING_CENTRE = 63
+COMPING_RANGE = (50, 72)  # the piano's voicings stay between D3 and C5, under the tune
+COMPING_CENTRE = 60
 BASS_RANGE = (33, 52)  # A1 to E3
 
 
