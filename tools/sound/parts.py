@@ -10,6 +10,7 @@ TRIPLET = 1.0 / 3.0
 # Where the piano strikes within a chord, in beats from its start, and how long it holds.
 SWING_COMPING_BAR = [[(0.0, 0.9), (1 + SWING, 0.6)], [(0.0, 1.5), (2 + SWING, 0.9)], [(-TRIPLET, 1.2), (2.0, 0.6)]]
 SWING_COMPING_HALF = [[(0.0, 0.9)], [(SWING, 0.7)], [(-TRIPLET, 1.0)]]
+WALTZ_COMPING_BAR = [[(1.0, 0.7), (2.0, 0.7)], [(0.0, 1.5), (1 + SWING, 1.2)], [(-TRIPLET, 1.4), (2.0, 0.7)]]
 BOSSA_COMPING_BAR = [[(0.0, 1.2), (1.5, 1.0), (3.0, 0.4)], [(0.5, 1.0), (2.0, 1.0), (3.5, 0.4)]]
 BLUES_COMPING_BAR = [[(0.0, 1.9), (2 + TRIPLET, 0.3), (2 + SWING, 1.2)], [(0.0, 2.6), (3 + SWING, 0.3)]]
 BLUES_COMPING_HALF = [[(0.0, 1.6)], [(0.0, 0.9), (1 + SWING, 0.3)]]
@@ -59,7 +60,7 @@ def walking_bass(loop, events, velocity=0.8):
             tones = [nearest(chord.root + t, note + step) for t in chord.tones[1:] for step in (-4, 4)]
             tones = [t for t in tones if t != note]
             note = tones[int(loop.rng.integers(len(tones)))]
-        gain = velocity * (1.0 if beat % 2 == 0 else 0.9) * loop.rng.uniform(0.9, 1.05)
+        gain = velocity * (1.0 if beat % loop.beats_per_bar == 0 else 0.9) * loop.rng.uniform(0.9, 1.05)
         loop.add(beat, upright_bass(pitch(note), loop.beats(0.92), gain, seed=beat), 0.55, 0.0, 0.05)
 
 
@@ -127,6 +128,22 @@ def swing_drums(loop, kit, fill_bar):
         if bar == fill_bar:
             for n, beat in enumerate([2 + TRIPLET, 2 + SWING, 3, 3 + TRIPLET, 3 + SWING]):
                 loop.add(first + beat, kit.tap, 0.08 + 0.025 * n, -0.1, 0.2)
+
+
+def waltz_drums(loop, kit, fill_bar):
+    """Jazz waltz: ride on "ding, ding-a ding", hi-hat foot on two and three, one brush circle a bar."""
+    for bar in range(loop.bars):
+        first = bar * 3
+        for beat, strength in [(0, 0.8), (1, 0.6), (1 + SWING, 0.45), (2, 0.7)]:
+            loop.add(first + beat, kit.ride, 0.1 * strength * loop.rng.uniform(0.85, 1.1), 0.45, 0.15)
+        for beat in (1, 2):
+            loop.add(first + beat, kit.hihat, 0.1, -0.35, 0.1)
+        loop.add(first, brush_sweep(loop.beats(3.0), KIT_LEVEL, seed=bar), 0.1, -0.15, 0.15)
+        loop.add(first, kit.kick, 0.18, 0.0, 0.05)
+        loop.add(first + 2, kit.tap, 0.06 * loop.rng.uniform(0.8, 1.1), -0.1, 0.15)
+        if bar == fill_bar:
+            for n, beat in enumerate([1 + TRIPLET, 1 + SWING, 2, 2 + TRIPLET, 2 + SWING]):
+                loop.add(first + beat, kit.tap, 0.07 + 0.025 * n, -0.1, 0.2)
 
 
 def bossa_drums(loop, kit):

@@ -1,4 +1,4 @@
-"""The music of the card room after dark: three loops, each a tune with its changes, its band and its groove."""
+"""The music of the card room after dark: four loops, each a tune with its changes, its band and its groove."""
 
 from dataclasses import dataclass
 from typing import Callable
@@ -8,8 +8,9 @@ import numpy as np
 from instruments import flute, muted_horn, vibraphone
 from music import Loop
 from parts import BLUES_COMPING_BAR, BLUES_COMPING_HALF, BOSSA_COMPING_BAR, SWING_COMPING_BAR, SWING_COMPING_HALF
+from parts import WALTZ_COMPING_BAR
 from parts import Kit, bossa_bass, bossa_drums, changes, comp, melody, shuffle_bass, shuffle_drums, swing_drums
-from parts import walking_bass
+from parts import waltz_drums, walking_bass
 
 S = 2.0 / 3.0  # the swung "and"
 
@@ -130,8 +131,37 @@ def last_hand_blues():
     return loop.mix(room_seconds=2.0)
 
 
+# Nightcap Waltz: a jazz waltz in D minor, vibraphone over piano, the bass walking in three. -----------
+
+NIGHTCAP_CHANGES = [
+    "Dm7", "Dm7", "Gm7", "Gm7", "C7", "C7", "Fmaj7", "Fmaj7",
+    "Bbmaj7", "Bbmaj7", "Em7b5", "A7b9", "Dm7", "Dm7", "Em7b5", "A7b9",
+    "Gm7", "C7", "Fmaj7", "Bbmaj7", "Em7b5", "A7b9", "Dm7", "A7b9",
+]  # fmt: skip
+
+NIGHTCAP_TUNE = [
+    [(0, 2, 77), (2, 1, 76)], [(0, 3, 72)], [(0, 2, 74), (2, 1, 72)], [(0, 3, 70)],
+    [(0, 2, 70), (2, 1, 69)], [(0, 2, 67), (2, 1, 69)], [(0, 3, 69)], [(1, 1, 72), (2, 1, 74)],
+    [(0, 2, 74), (2, 1, 72)], [(0, 3, 69)], [(0, 2, 70), (2, 1, 74)], [(0, 2, 73), (2, 1, 70)],
+    [(0, 3, 74)], [(0, 1, 77), (1, 1, 76), (2, 1, 74)], [(0, 2, 74), (2, 1, 70)], [(0, 3, 73)],
+    [(0, 2, 70), (2, 1, 74)], [(0, 2, 76), (2, 1, 74)], [(0, 3, 72)], [(0, 2, 74), (2, 1, 77)],
+    [(0, 2, 79), (2, 1, 77)], [(0, 2, 76), (2, 1, 73)], [(0, 3, 74)], [(0, 1, 69), (1, 1, 73), (2, 1, 76)],
+]
+
+
+def nightcap_waltz():
+    loop = Loop(bpm=138, bars=24, beats_per_bar=3, seed=4)
+    events = changes(NIGHTCAP_CHANGES, beats_per_bar=3)
+    comp(loop, events, WALTZ_COMPING_BAR, WALTZ_COMPING_BAR)
+    walking_bass(loop, events)
+    waltz_drums(loop, Kit(), fill_bar=23)
+    melody(loop, vibraphone, NIGHTCAP_TUNE, gain=0.24, pan=0.3)
+    return loop.mix()
+
+
 TRACKS = [
     Track("MidnightFelt", "Midnight Felt", "The Blind Nil Trio", midnight_felt),
     Track("SmokeAndVelvet", "Smoke and Velvet", "Marla Voss & the Overtricks", smoke_and_velvet),
     Track("LastHandBlues", "Last Hand Blues", "The Blind Nil Trio", last_hand_blues),
+    Track("NightcapWaltz", "Nightcap Waltz", "Marla Voss & the Overtricks", nightcap_waltz),
 ]
