@@ -3,7 +3,7 @@
 import numpy as np
 
 from instruments import bell, electric_piano, muted_horn, pitch, vibraphone
-from synth import band, burst, convolve, glide, highpass, lowpass, modes, noise, peak, place, random, room
+from synth import band, burst, convolve, glide, lowpass, modes, noise, peak, place, random, room
 from synth import shape, strike, sweep, swell, timeline
 
 # Pieces the effects share ------------------------------------------------------------------------

@@ -119,7 +119,8 @@ def sweep(x, centre, octaves, frame=1024, hop=256):
     for start in range(0, len(padded) - frame, hop):
         t = (start + frame / 2 - frame) / RATE
         gain = peak(centre(t), octaves)(freqs)
-        out[start : start + frame] += np.fft.irfft(np.fft.rfft(padded[start : start + frame] * window) * gain) * window
+        spectrum = np.fft.rfft(padded[start : start + frame] * window)
+        out[start : start + frame] += np.fft.irfft(spectrum * gain) * window
         norm[start : start + frame] += window**2
     return (out / np.maximum(norm, 1e-6))[frame : frame + len(x)]
 
