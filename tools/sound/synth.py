@@ -191,15 +191,32 @@ def convolve(x, ir, circular=False):
 
 # Levels and files --------------------------------------------------------------------------------
 
-LEVEL_WINDOW = 0.05
+LEVEL_WINDOW = 0.1  # about as long as the ear takes to judge how loud a short sound is
 
 
-def loudest_window(x):
-    """RMS of the loudest 50 ms, the way a listener judges how loud a short sound is."""
-    power = np.mean(x**2, axis=1) if x.ndim == 2 else x**2
+def k_weighting(f):
+    """How broadcast loudness meters weigh frequencies: the deep bass let go, the presence lifted 4 dB."""
+    rumble = highpass(38.0)(f)
+    presence = np.sqrt((1.0 + from_db(8.0) * (f / 1680.0) ** 2) / (1.0 + (f / 1680.0) ** 2))
+    return rumble * presence
+
+
+def heard(x):
+    """The sound as the ear weighs it, summed to mono."""
+    return shape(np.mean(x, axis=1) if x.ndim == 2 else x, k_weighting)
+
+
+def loudness(x):
+    """Weighted RMS of the loudest 100 ms (or of all of a shorter sound)."""
+    power = heard(x) ** 2
     width = max(1, min(len(power), samples(LEVEL_WINDOW)))
     sums = np.cumsum(np.concatenate([[0.0], power]))
     return np.sqrt(np.max(sums[width:] - sums[:-width]) / width)
+
+
+def average_loudness(x):
+    """Weighted RMS of a whole piece."""
+    return np.sqrt(np.mean(heard(x) ** 2))
 
 
 MOST_LIMITING_DB = 8.0  # how far the limiter may hold down the crack of a card before it would be heard
@@ -219,15 +236,15 @@ def limit(x, ceiling_db, window=0.003):
 def level(x, loudness_db, ceiling_db):
     """Scales a sound to a loudness, letting the limiter take a sharp attack down to the ceiling."""
     x = x - np.mean(x, axis=0)
-    gain = from_db(loudness_db) / max(loudest_window(x), 1e-12)
+    gain = from_db(loudness_db) / max(loudness(x), 1e-12)
     gain = min(gain, from_db(ceiling_db + MOST_LIMITING_DB) / max(np.max(np.abs(x)), 1e-12))
     return limit(x * gain, ceiling_db)
 
 
-def level_rms(x, rms_db, ceiling_db):
-    """Scales a whole piece to an RMS level, then lower if needed so that no sample passes the ceiling."""
+def level_piece(x, loudness_db, ceiling_db):
+    """Scales a whole piece to an average loudness, then lower if needed so that no sample passes the ceiling."""
     x = x - np.mean(x, axis=0)
-    gain = from_db(rms_db) / max(np.sqrt(np.mean(x**2)), 1e-12)
+    gain = from_db(loudness_db) / max(average_loudness(x), 1e-12)
     gain = min(gain, from_db(ceiling_db) / max(np.max(np.abs(x)), 1e-12))
     return x * gain
 
