@@ -94,7 +94,7 @@ def card_slide_off():
 
 
 def card_deal():
-    out = clip(0.13)
+    out = clip(0.2)
     place(out, 0.0, swish(0.05, 4000, 8000, 1.0, 151), 0.35)
     place(out, 0.045, paper_snap(152, 1.3), 0.35)
     place(out, 0.05, felt_thump(153, 0.8), 0.12)
@@ -114,7 +114,7 @@ def card_play():
 
 
 def game_won():
-    out = clip(2.4)
+    out = clip(2.8)
     for n, note in enumerate([60, 64, 67, 72, 76]):
         place(out, 0.09 * n, electric_piano(pitch(note), 0.35, 0.7), 0.5)
         place(out, 0.09 * n, vibraphone(pitch(note + 12), 0.3, 0.6), 0.35)
@@ -127,7 +127,7 @@ def game_won():
 
 
 def game_lost():
-    out = clip(2.5)
+    out = clip(2.8)
     steps = [(67, 0.0, 0.32), (66, 0.36, 0.32), (65, 0.72, 0.32), (64, 1.08, 1.0)]
     for note, start, length in steps:
         def opening(t, length=length):
@@ -152,7 +152,7 @@ def reneg():
 
 
 def timed_out():
-    out = clip(1.6)
+    out = clip(2.6)
     for n, start in enumerate([0.0, 0.22, 0.44]):
         tick = modes(0.06, [(2400.0, 1.0, 0.006), (3900.0, 0.5, 0.004), (1200.0, 0.3, 0.01)], seed=231 + n)
         place(out, start, tick, 0.35)
@@ -191,7 +191,7 @@ def coin(freq, seed):
 
 
 def coin_reward():
-    out = clip(1.4)
+    out = clip(1.8)
     rng = random(151)
     for n, start in enumerate([0.0, 0.05, 0.11, 0.16, 0.24, 0.33, 0.45]):
         place(out, start, coin(rng.uniform(1900, 3200), 152 + n), 0.35 * (1.0 - 0.08 * n))

@@ -67,12 +67,15 @@ def trim(x, floor_db=-60.0, tail=0.03):
     return fade(x[:end], 0.0, tail)
 
 
-def place(out, start, signal, gain=1.0):
-    """Adds a signal into a longer one at a time in seconds, cutting what runs past the end."""
+def place(out, start, signal, gain=1.0, cut_fade=0.01):
+    """Adds a signal into a longer one at a time in seconds; what runs past the end is faded off, not cut."""
     first = samples(start)
     last = min(len(out), first + len(signal))
     if last > first:
-        out[first:last] += gain * signal[: last - first]
+        part = gain * signal[: last - first]
+        if last - first < len(signal):
+            part = fade(part, 0.0, cut_fade)
+        out[first:last] += part
     return out
 
 
