@@ -37,7 +37,7 @@ Item {
 
         Text {
             visible: content.showsText
-            width: Math.min(implicitWidth, content.stacked || !content.showsIcon
+            width: Math.min(Math.ceil(implicitWidth), content.stacked || !content.showsIcon
                                            ? content.width : content.width - content.control.icon.width - grid.spacing)
             text: content.control.text
             textFormat: Text.PlainText

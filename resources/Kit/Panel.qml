@@ -13,6 +13,10 @@ T.Pane {
 
     padding: Theme.panelPadding
 
+    // A plain content item: the one a pane makes for itself is named after the component, and the game
+    // finds things by name.
+    contentItem: Item {}
+
     background: Rectangle {
         radius: Theme.radius
         color: Theme.panel

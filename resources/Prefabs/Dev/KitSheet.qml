@@ -45,6 +45,7 @@ Rectangle {
             }
 
             Heading {
+                objectName: "Title"
                 anchors.centerIn: parent
                 text: "Tables"
             }
@@ -74,6 +75,9 @@ Rectangle {
 
             ListRow {
                 objectName: "row:Lakefront"
+                pictureImage.objectName: "Picture"
+                titleLabel.objectName: "Name"
+                descriptionLabel.objectName: "Description"
                 picture: sheet.icons + "Spade.svg"
                 title: "Lakefront"
                 description: "Cool felt for a cool head."
@@ -150,6 +154,7 @@ Rectangle {
                     spacing: Theme.spacing
 
                     Label {
+                        objectName: "MusicCaption"
                         anchors.verticalCenter: parent.verticalCenter
                         width: sheet.caption
                         text: "Music"

@@ -1,0 +1,143 @@
+#include "kit/KitScene.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QQmlComponent>
+#include <QTemporaryDir>
+
+namespace {
+
+std::vector<QString>& CollectedWarnings() {
+    static std::vector<QString> warnings;
+    return warnings;
+}
+
+void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        CollectedWarnings().push_back(message);
+    }
+}
+
+// The kit is drawn as a phone would draw it with no graphics card: Qt's software renderer, no window
+// system. One application serves every scene of the test process.
+QGuiApplication& Application() {
+    static int argc = 1;
+    static char name[] = "kit_tests";
+    static char* argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    // Qt warns on every use of its runtime folder when the machine has none, as a machine without a
+    // desktop session may; the test gives it a private one so that such warnings are about the kit.
+    static QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    }
+    static QGuiApplication application(argc, argv);
+    return application;
+}
+
+}  // namespace
+
+KitScene::KitScene() : previousHandler(nullptr) {
+    CollectedWarnings().clear();
+    previousHandler = qInstallMessageHandler(CollectWarning);
+    engine.addImportPath(ResourcesFolder());
+}
+
+KitScene::~KitScene() {
+    root.reset();
+    qInstallMessageHandler(previousHandler);
+}
+
+QString KitScene::ResourcesFolder() {
+    Application();
+    return QCoreApplication::applicationDirPath() + "/../share/valkrin-spades/resources";
+}
+
+std::unique_ptr<KitScene> KitScene::FromFile(const QString& path) {
+    Application();
+    auto scene = std::make_unique<KitScene>();
+    scene->Load(nullptr, QUrl::fromLocalFile(ResourcesFolder() + "/" + path));
+    return scene;
+}
+
+std::unique_ptr<KitScene> KitScene::FromText(const QByteArray& qml) {
+    Application();
+    auto scene = std::make_unique<KitScene>();
+    scene->Load(&qml, QUrl::fromLocalFile(ResourcesFolder() + "/Prefabs/Dev/TestScene.qml"));
+    return scene;
+}
+
+void KitScene::Load(const QByteArray* qml, const QUrl& url) {
+    QQmlComponent component(&engine);
+    if (qml) {
+        component.setData(*qml, url);
+    } else {
+        component.loadUrl(url);
+    }
+    root.reset(qobject_cast<QQuickItem*>(component.create()));
+    for (const QQmlError& error : component.errors()) {
+        CollectedWarnings().push_back(error.toString());
+    }
+    if (!root) {
+        CollectedWarnings().push_back("the scene has no item at its root: " + url.toString());
+        return;
+    }
+    root->setParentItem(window.contentItem());
+    window.resize(int(root->width()), int(root->height()));
+    // Rows, columns and grids place their items when a frame is drawn, as the game's first frame does.
+    Grab();
+}
+
+const std::vector<QString>& KitScene::Warnings() const {
+    return CollectedWarnings();
+}
+
+QQuickItem* KitScene::Find(const QString& name) const {
+    for (QQuickItem* item : Items()) {
+        if (item->objectName() == name) {
+            return item;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<QQuickItem*> KitScene::Items() const {
+    std::vector<QQuickItem*> items;
+    std::vector<QQuickItem*> pending{window.contentItem()};
+    while (!pending.empty()) {
+        QQuickItem* item = pending.back();
+        pending.pop_back();
+        items.push_back(item);
+        const QList<QQuickItem*> children = item->childItems();
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
+    return items;
+}
+
+QPointF KitScene::CentreOf(const QQuickItem& item) const {
+    return item.mapToScene(QPointF(item.width() / 2, item.height() / 2));
+}
+
+void KitScene::SendMouse(QEvent::Type type, QPointF point, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, point, window.mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &event);
+    QCoreApplication::processEvents();
+}
+
+void KitScene::Press(QPointF point) {
+    SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+}
+
+void KitScene::Release(QPointF point) {
+    SendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+}
+
+void KitScene::Tap(QPointF point) {
+    Press(point);
+    Release(point);
+}
+
+QImage KitScene::Grab() {
+    return window.grabWindow();
+}
