@@ -5,6 +5,8 @@
 #include <QQmlComponent>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 std::vector<QString>& CollectedWarnings() {
@@ -19,22 +21,34 @@ void CollectWarning(QtMsgType type, const QMessageLogContext&, const QString& me
 }
 
 // The kit is drawn as a phone would draw it with no graphics card: Qt's software renderer, no window
-// system. One application serves every scene of the test process.
-QGuiApplication& Application() {
-    static int argc = 1;
-    static char name[] = "kit_tests";
-    static char* argv[] = {name, nullptr};
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    // Qt warns on every use of its runtime folder when the machine has none, as a machine without a
-    // desktop session may; the test gives it a private one so that such warnings are about the kit.
-    static QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+// system. One application serves every scene of the test process, and it is gone before Qt's own
+// statics are torn down at exit.
+class QtApplication : public ::testing::Environment {
+public:
+    void SetUp() override {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+        // Qt warns on every use of its runtime folder when the machine has none, as a machine without
+        // a desktop session may; the test gives it a private one so that warnings are about the kit.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        }
+        application = std::make_unique<QGuiApplication>(argc, argv);
     }
-    static QGuiApplication application(argc, argv);
-    return application;
-}
+
+    void TearDown() override { application.reset(); }
+
+private:
+    int argc = 1;
+    char name[10] = "kit_tests";
+    char* argv[2] = {name, nullptr};
+    QTemporaryDir runtime;
+    std::unique_ptr<QGuiApplication> application;
+};
+
+// Google Test owns its environments and deletes them after the last test.
+[[maybe_unused]] const ::testing::Environment* const kQtApplication =
+    ::testing::AddGlobalTestEnvironment(new QtApplication);
 
 }  // namespace
 
@@ -50,19 +64,16 @@ KitScene::~KitScene() {
 }
 
 QString KitScene::ResourcesFolder() {
-    Application();
     return QCoreApplication::applicationDirPath() + "/../share/valkrin-spades/resources";
 }
 
 std::unique_ptr<KitScene> KitScene::FromFile(const QString& path) {
-    Application();
     auto scene = std::make_unique<KitScene>();
     scene->Load(nullptr, QUrl::fromLocalFile(ResourcesFolder() + "/" + path));
     return scene;
 }
 
 std::unique_ptr<KitScene> KitScene::FromText(const QByteArray& qml) {
-    Application();
     auto scene = std::make_unique<KitScene>();
     scene->Load(&qml, QUrl::fromLocalFile(ResourcesFolder() + "/Prefabs/Dev/TestScene.qml"));
     return scene;
