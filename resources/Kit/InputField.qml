@@ -13,6 +13,8 @@ T.TextField {
     topPadding: 0
     bottomPadding: 0
     verticalAlignment: TextInput.AlignVCenter
+    // A long name shows from its start until the player types in it; then it follows the cursor.
+    autoScroll: activeFocus
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     font.family: Theme.bodyFont

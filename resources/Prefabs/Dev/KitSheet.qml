@@ -14,6 +14,7 @@ Rectangle {
     readonly property int caption: 110
     readonly property int popupHeight: 336
     readonly property int popupButton: 220
+    readonly property int fieldWidth: (width - 2 * Theme.margin - 2 * Theme.spacing - 2 * Theme.spacingSmall) / 3
     readonly property int toggleGap: 2 * Theme.spacing
     readonly property int toggleWidth: (width - 2 * Theme.margin - 2 * Theme.spacing - 2 * toggleGap) / 3
 
@@ -184,10 +185,11 @@ Rectangle {
                         currentIndex: 1
                     }
 
-                    InputField {
-                        objectName: "roomCodeInput"
+                    Dropdown {
+                        objectName: "Clock"
                         width: sheet.column - Theme.spacing
-                        placeholderText: "Room code"
+                        model: ["No game clock"]
+                        enabled: false
                     }
                 }
 
@@ -195,15 +197,20 @@ Rectangle {
                     spacing: Theme.spacingSmall
 
                     InputField {
+                        objectName: "roomCodeInput"
+                        width: sheet.fieldWidth
+                        placeholderText: "Room code"
+                    }
+
+                    InputField {
                         objectName: "nameInput"
-                        width: sheet.column - Theme.spacing
+                        width: sheet.fieldWidth
                         text: "Marguerite Fontaine-Okonkwo"
-                        focus: true
                     }
 
                     InputField {
                         objectName: "emailInput"
-                        width: sheet.column - Theme.spacing
+                        width: sheet.fieldWidth
                         placeholderText: "E-mail"
                         enabled: false
                     }
