@@ -7,6 +7,9 @@ Flickable {
 
     default property alias rows: column.data
     property alias spacing: column.spacing
+    // The game lays rows out in whatever a list calls its contentItem, so here that is the column that
+    // stacks them; the flickable's own content item still holds the column and scrolls it.
+    readonly property Item contentItem: column
 
     implicitWidth: Theme.canvasWidth - 2 * Theme.margin
     contentWidth: width

@@ -100,6 +100,25 @@ void KitScene::Load(const QByteArray* qml, const QUrl& url) {
     Grab();
 }
 
+QQuickItem* KitScene::Add(const QByteArray& qml, QQuickItem& parent) {
+    QQmlComponent component(&engine);
+    component.setData(qml, QUrl::fromLocalFile(ResourcesFolder() + "/Prefabs/Dev/TestRow.qml"));
+    QObject* made = component.beginCreate(engine.rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item == nullptr) {
+        for (const QQmlError& error : component.errors()) {
+            CollectedWarnings().push_back(error.toString());
+        }
+        delete made;
+        return nullptr;
+    }
+    item->setParent(&parent);
+    item->setParentItem(&parent);
+    component.completeCreate();
+    Grab();
+    return item;
+}
+
 const std::vector<QString>& KitScene::Warnings() const {
     return CollectedWarnings();
 }

@@ -32,6 +32,9 @@ public:
     // Every warning that Qt wrote while the scene was loaded and used.
     const std::vector<QString>& Warnings() const;
 
+    // Makes an item of `qml` under `parent`, as the game lays a row or a screen into a template.
+    QQuickItem* Add(const QByteArray& qml, QQuickItem& parent);
+
     QPointF CentreOf(const QQuickItem& item) const;
     void Press(QPointF point);
     void Release(QPointF point);

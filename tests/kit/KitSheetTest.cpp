@@ -168,4 +168,19 @@ TEST_F(KitSheetTest, ScrollsItsListDownToTheLastRow) {
     EXPECT_TRUE(shown());
 }
 
+TEST_F(KitSheetTest, StacksTheRowsThatTheGameAddsToItsListContent) {
+    QQuickItem* list = sheet->Find("Tables");
+    QQuickItem* last = sheet->Find("row:AfterHours");
+    ASSERT_TRUE(list && last);
+    auto* content = list->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(content, nullptr);
+    const double heightBefore = list->property("contentHeight").toDouble();
+
+    QQuickItem* added = sheet->Add("import Kit\nListRow { title: 'Harbour' }", *content);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->width(), list->width());
+    EXPECT_GE(added->y(), last->y() + last->height()) << "a new row goes under the last one";
+    EXPECT_GE(list->property("contentHeight").toDouble(), heightBefore + added->height());
+}
+
 }  // namespace
