@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -114,12 +115,13 @@ TEST(KitDropdown, OpensUnderItselfAndChoosesTheOptionTapped) {
                 x: Theme.margin
                 y: 400
                 width: 600
-                model: ["250 points", "350 points", "500 points"]
                 onActivated: index => chosen = index
             }
         })");
     QQuickItem* dropdown = scene->Find("Target");
     ASSERT_NE(dropdown, nullptr);
+    // The game hands a dropdown its options as a list of strings.
+    dropdown->setProperty("model", QStringList{"250 points", "350 points", "500 points"});
     auto option = [&](const QString& text) -> QQuickItem* {
         for (QQuickItem* item : scene->Items()) {
             if (item->isVisible() && item->inherits("QQuickItemDelegate") && item->property("text") == text) {
