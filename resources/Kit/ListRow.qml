@@ -1,7 +1,8 @@
 import QtQuick
 
 // One row of a list on a panel of its own: a picture, a title, a description under it, and the row's
-// buttons at its lower right. The buttons are whatever the template places inside the row.
+// buttons at its lower right. The buttons are whatever the template places inside the row. A template
+// names the parts that the game fills in, e.g. `titleLabel.objectName: "Name"`.
 Panel {
     id: row
 

@@ -1,7 +1,8 @@
 import QtQuick
 
 // The strip along the top of a screen that carries one line of news. A line too long for the strip
-// runs past from right to left, over and over; a shorter one stands in the middle.
+// runs past from right to left, over and over; a shorter one stands in the middle. The strip takes the
+// line as its `text`; its `label` is the line itself, for a template that names it.
 Rectangle {
     id: ticker
 
