@@ -1,4 +1,3 @@
-import QtQuick
 import QtQuick.Templates as T
 
 // The button that leaves a screen for the one before it.

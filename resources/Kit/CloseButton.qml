@@ -1,4 +1,3 @@
-import QtQuick
 import QtQuick.Templates as T
 
 // The button that closes a popup or a panel.

@@ -20,7 +20,6 @@ T.Slider {
         height: control.availableHeight
 
         Rectangle {
-            id: track
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             height: Theme.trackHeight
