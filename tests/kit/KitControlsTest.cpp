@@ -2,6 +2,8 @@
 // them, and a dropdown opens and chooses.
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QStringList>
 
@@ -11,7 +13,8 @@
 
 namespace {
 
-constexpr int kSameColour = 12;  // largest difference in any channel that the eye would not see
+constexpr int kSameColour = 12;    // largest difference in any channel that the eye would not see
+constexpr int kTickerWatch = 200;  // milliseconds
 
 int ColourDistance(QColor a, QColor b) {
     return std::max(
@@ -144,6 +147,39 @@ TEST(KitDropdown, OpensUnderItselfAndChoosesTheOptionTapped) {
     EXPECT_EQ(dropdown->property("chosen").toInt(), 2);
     EXPECT_EQ(dropdown->property("displayText").toString(), "500 points");
     EXPECT_EQ(option("250 points"), nullptr) << "the options should close once one is chosen";
+}
+
+TEST(KitTicker, RunsALineTooLongForTheStripAndCentresAShortOne) {
+    auto scene = KitScene::FromText(R"(
+        import QtQuick
+        import Kit
+        Column {
+            width: Theme.canvasWidth
+            Ticker { objectName: "Short"; width: parent.width; text: "Win the weekly board" }
+            Ticker {
+                objectName: "Long"
+                width: parent.width
+                text: "Win the weekly board and take home its table, then the monthly one, then the whole city"
+            }
+        })");
+    QQuickItem* shortStrip = scene->Find("Short");
+    QQuickItem* longStrip = scene->Find("Long");
+    ASSERT_TRUE(shortStrip && longStrip);
+    auto* shortLine = shortStrip->property("label").value<QQuickItem*>();
+    auto* longLine = longStrip->property("label").value<QQuickItem*>();
+    ASSERT_TRUE(shortLine && longLine);
+
+    const double shortStart = shortLine->x();
+    const double longStart = longLine->x();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < kTickerWatch) {
+        scene->Grab();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_NEAR(shortStart + shortLine->width() / 2, shortStrip->width() / 2, 1);
+    EXPECT_EQ(shortLine->x(), shortStart) << "a line that fits should stand still";
+    EXPECT_LT(longLine->x(), longStart) << "a line too long should run to the left";
 }
 
 }  // namespace
