@@ -86,9 +86,12 @@ void KitScene::Load(const QByteArray* qml, const QUrl& url) {
     } else {
         component.loadUrl(url);
     }
-    root.reset(qobject_cast<QQuickItem*>(component.create()));
+    std::unique_ptr<QObject> made(component.create());
     for (const QQmlError& error : component.errors()) {
         CollectedWarnings().push_back(error.toString());
+    }
+    if (qobject_cast<QQuickItem*>(made.get()) != nullptr) {
+        root.reset(static_cast<QQuickItem*>(made.release()));
     }
     if (!root) {
         CollectedWarnings().push_back("the scene has no item at its root: " + url.toString());
@@ -103,16 +106,16 @@ void KitScene::Load(const QByteArray* qml, const QUrl& url) {
 QQuickItem* KitScene::Add(const QByteArray& qml, QQuickItem& parent) {
     QQmlComponent component(&engine);
     component.setData(qml, QUrl::fromLocalFile(ResourcesFolder() + "/Prefabs/Dev/TestRow.qml"));
-    QObject* made = component.beginCreate(engine.rootContext());
-    auto* item = qobject_cast<QQuickItem*>(made);
+    std::unique_ptr<QObject> made(component.beginCreate(engine.rootContext()));
+    auto* item = qobject_cast<QQuickItem*>(made.get());
     if (item == nullptr) {
         for (const QQmlError& error : component.errors()) {
             CollectedWarnings().push_back(error.toString());
         }
-        delete made;
         return nullptr;
     }
-    item->setParent(&parent);
+    // From here the parent owns the item.
+    made.release()->setParent(&parent);
     item->setParentItem(&parent);
     component.completeCreate();
     Grab();
