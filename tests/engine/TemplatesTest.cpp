@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,6 +17,7 @@
 #include "engine/Collider.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
+#include "engine/Picture.h"
 #include "engine/QtTest.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
@@ -44,6 +46,7 @@ Item {
         Column { objectName: "Rows" }
     }
     Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
+    Image { objectName: "Photo"; x: 900; width: 20; height: 20 }
 }
 )";
 
@@ -125,6 +128,22 @@ TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
     EXPECT_EQ(title.Value(), "<b>Ann</b>");
     title.SetMarkup("<b>Ann</b>");
     EXPECT_NE(title.Link().item->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(Templated, AnImageShowsAPictureFromOutside) {
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    const auto picture =
+        engine::Picture::Decode(std::as_bytes(std::span(png.constData(), static_cast<std::size_t>(png.size()))));
+    ASSERT_TRUE(picture);
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    screen->Find<engine::Image>("Photo").SetPicture(*picture);
+    Frames(1);
+    EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
 }
 
 TEST_F(Templated, AToggleReportsThePlayersChangeDuringTheFrame) {
