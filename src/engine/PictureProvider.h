@@ -2,11 +2,10 @@
 // Hands decoded pictures (a downloaded house ad, a profile photo) to template images by an id of their
 // own. Only the engine sees this class.
 
-#include <deque>
-#include <map>
-
 #include <QImage>
 #include <QQuickImageProvider>
+#include <deque>
+#include <map>
 
 namespace engine {
 

@@ -199,6 +199,7 @@ Runtime::~Runtime() {
     Scene::Clear();
     Templates::DispatchControls();
     impl->window.reset();
+    Templates::ForgetCompiled();
     impl->qml.reset();
     impl->animations->uninstall();
     qInstallMessageHandler(nullptr);

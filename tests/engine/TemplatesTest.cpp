@@ -47,6 +47,10 @@ Item {
     }
     Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
     Image { objectName: "Photo"; x: 900; width: 20; height: 20 }
+    Rectangle {
+        objectName: "Glow"; width: 10; height: 10
+        NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
+    }
 }
 )";
 
@@ -137,13 +141,21 @@ TEST_F(Templated, AnImageShowsAPictureFromOutside) {
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     green.save(&buffer, "PNG");
-    const auto picture =
-        engine::Picture::Decode(std::as_bytes(std::span(png.constData(), static_cast<std::size_t>(png.size()))));
+    const auto picture = engine::Picture::Decode(
+        std::as_bytes(std::span(png.constData(), static_cast<std::size_t>(png.size()))));
     ASSERT_TRUE(picture);
     const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
     screen->Find<engine::Image>("Photo").SetPicture(*picture);
     Frames(1);
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
+}
+
+TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    Frames(30);
+    EXPECT_NEAR(screen->Find<engine::Group>("Glow").Opacity(), 0.5, 0.05) << "half of a one-second animation";
+    Frames(40);
+    EXPECT_EQ(screen->Find<engine::Group>("Glow").Opacity(), 1);
 }
 
 TEST_F(Templated, AToggleReportsThePlayersChangeDuringTheFrame) {
