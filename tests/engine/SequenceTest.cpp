@@ -267,7 +267,9 @@ public:
     void Start() override { journal.lines.push_back(Name() + " start"); }
     void Update() override { journal.lines.push_back(Name() + " update"); }
     void LateUpdate() override { journal.lines.push_back(Name() + " late"); }
-    void OnPause(bool paused) override { journal.lines.push_back(Name() + (paused ? " paused" : " resumed")); }
+    void OnPause(bool paused) override {
+        journal.lines.push_back(Name() + (paused ? " paused" : " resumed"));
+    }
     void OnQuit() override { journal.lines.push_back(Name() + " quit"); }
 };
 

@@ -18,11 +18,11 @@
 #include "engine/Handles.h"
 #include "engine/Log.h"
 #include "engine/Picture.h"
-#include "engine/QtTest.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
+#include "support/QtTest.h"
 
 namespace {
 
