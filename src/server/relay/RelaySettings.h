@@ -16,9 +16,9 @@ struct RelaySettings {
     // A connection silent this long is asked for an answer...
     std::chrono::milliseconds probeAfter{5000};
     // ...and one silent this long is dropped, its channels told. With the sweep below, a dead connection
-    // goes within 13 seconds.
+    // goes within 12.25 seconds, and many connections that fell quiet together are probed a few at a time.
     std::chrono::milliseconds dropAfter{12000};
-    std::chrono::milliseconds sweepEvery{1000};
+    std::chrono::milliseconds sweepEvery{250};
     // A connection with this much queued and unwritten is a reader too slow to keep up; it is dropped so
     // that the others at its table are not held up.
     std::size_t maxUnsentBytes = 256 * 1024;
