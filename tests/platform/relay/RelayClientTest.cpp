@@ -4,6 +4,7 @@
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,7 @@ public:
         server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&server, &QWebSocketServer::newConnection, [this] {
             QWebSocket* peer = server.nextPendingConnection();
-            peers.push_back(peer);
+            peers.emplace_back(peer);
             received.emplace_back();
             const std::size_t index = received.size() - 1;
             QObject::connect(peer, &QWebSocket::textMessageReceived, [this, index](const QString& text) {
@@ -80,7 +81,7 @@ public:
     }
 
     QWebSocketServer server;
-    std::vector<QWebSocket*> peers;
+    std::vector<std::unique_ptr<QWebSocket>> peers;
     std::vector<std::vector<std::string>> received;
 };
 
