@@ -135,11 +135,8 @@ void RelayClient::Service() {
 }
 
 void RelayClient::Ended() {
-    const bool wasConnected = state == State::Connected;
     Disconnect();
-    if (wasConnected) {
-        listener.OnDisconnected();
-    }
+    listener.OnDisconnected();
 }
 
 void RelayClient::Deliver(const RelayEvent& event) {

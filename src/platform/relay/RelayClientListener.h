@@ -15,7 +15,7 @@ class RelayClientListener {
 public:
     virtual ~RelayClientListener() = default;
     virtual void OnConnected(const std::string& user, const std::string& region) = 0;
-    // Only a connection that had connected reports its end.
+    // The connection ended, or never opened; not called when the game itself disconnects or reconnects.
     virtual void OnDisconnected() = 0;
     virtual void OnSubscribed(const std::string& channel, bool accepted) = 0;
     virtual void OnUnsubscribed(const std::vector<std::string>& channels) = 0;

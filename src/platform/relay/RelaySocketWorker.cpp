@@ -68,10 +68,13 @@ void RelaySocketWorker::OpenHere(std::uint64_t generation, const std::string& ur
                      [opened, firstFrame] { opened->sendTextMessage(QString::fromStdString(firstFrame)); });
     QObject::connect(opened, &QWebSocket::textMessageReceived, opened,
                      [this, generation](const QString& text) { Received(generation, text); });
-    QObject::connect(opened, &QWebSocket::disconnected, opened, [this, generation, opened] {
+    // A connection that fails to open may report only the error; either way it has ended.
+    const auto ended = [this, generation, opened] {
         opened->disconnect();
         Push({generation, RelayArrival::Kind::Closed, std::nullopt});
-    });
+    };
+    QObject::connect(opened, &QWebSocket::disconnected, opened, ended);
+    QObject::connect(opened, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), opened, ended);
     opened->open(QUrl(QString::fromStdString(url)));
 }
 

@@ -20,11 +20,10 @@ ChatRelay::~ChatRelay() {
     sweepTimer.cancel();
 }
 
-ConnectionId ChatRelay::Opened(std::shared_ptr<RelayLink> link, std::string remoteAddress) {
+// The address is the network side's to log; the relay treats every connection alike.
+ConnectionId ChatRelay::Opened(std::shared_ptr<RelayLink> link, std::string) {
     const ConnectionId id = ++lastId;
-    connections.emplace(
-        id,
-        Connection{.link = std::move(link), .address = std::move(remoteAddress), .lastHeard = Clock::now()});
+    connections.emplace(id, Connection{.link = std::move(link), .lastHeard = Clock::now()});
     return id;
 }
 

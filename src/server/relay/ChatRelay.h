@@ -43,7 +43,6 @@ private:
 
     struct Connection {
         std::shared_ptr<RelayLink> link;
-        std::string address;
         std::string user;  // empty until the connect request is accepted
         std::vector<std::string> channels;
         std::vector<std::string> friends;

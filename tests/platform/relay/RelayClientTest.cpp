@@ -176,6 +176,18 @@ TEST_F(RelayClientTest, ReconnectingDropsTheOlderConnectionUnheardAndAnEndIsRepo
     EXPECT_FALSE(roundTrip.Result());
 }
 
+TEST_F(RelayClientTest, ConnectionThatNeverOpensEndsAsDisconnected) {
+    RelayClientSettings settings = Settings();
+    relay.server.close();
+    client.Connect(settings);
+    ASSERT_TRUE(WaitFor([&] {
+        client.Service();
+        return !listener.heard.empty();
+    }));
+    EXPECT_THAT(listener.heard, ElementsAre("disconnected"));
+    EXPECT_FALSE(client.IsConnected());
+}
+
 TEST_F(RelayClientTest, FriendsNamedWhileConnectingAreWatchedOnceConnected) {
     client.Connect(Settings());
     client.AddFriends({"host"});
