@@ -1,28 +1,38 @@
 #include "platform/relay/RelaySocketWorker.h"
 
+#include <QEventLoop>
 #include <QUrl>
 #include <QWebSocket>
+#include <future>
 
 #include "protocol/RelayLimits.h"
 #include "protocol/RelayRequest.h"
 
 namespace platform {
 
-RelaySocketWorker::RelaySocketWorker() : context(std::make_unique<QObject>()) {
-    context->moveToThread(&thread);
-    thread.start();
+RelaySocketWorker::RelaySocketWorker() {
+    std::promise<void> started;
+    thread = std::thread([this, &started] {
+        QEventLoop events;
+        QObject here;
+        loop = &events;
+        context = &here;
+        started.set_value();
+        events.exec();
+        Drop();
+    });
+    started.get_future().wait();
 }
 
 RelaySocketWorker::~RelaySocketWorker() {
     QMetaObject::invokeMethod(
-        context.get(), [this] { Drop(); }, Qt::BlockingQueuedConnection);
-    thread.quit();
-    thread.wait();
+        context, [this] { loop->quit(); }, Qt::QueuedConnection);
+    thread.join();
 }
 
 void RelaySocketWorker::Open(std::uint64_t generation, std::string url, std::string firstFrame) {
     QMetaObject::invokeMethod(
-        context.get(),
+        context,
         [this, generation, url = std::move(url), firstFrame = std::move(firstFrame)] {
             OpenHere(generation, url, firstFrame);
         },
@@ -31,7 +41,7 @@ void RelaySocketWorker::Open(std::uint64_t generation, std::string url, std::str
 
 void RelaySocketWorker::Send(std::uint64_t generation, std::string frame) {
     QMetaObject::invokeMethod(
-        context.get(),
+        context,
         [this, generation, frame = std::move(frame)] {
             if (socket != nullptr && socketGeneration == generation) {
                 socket->sendTextMessage(QString::fromStdString(frame));
@@ -42,7 +52,7 @@ void RelaySocketWorker::Send(std::uint64_t generation, std::string frame) {
 
 void RelaySocketWorker::Close(std::uint64_t generation) {
     QMetaObject::invokeMethod(
-        context.get(),
+        context,
         [this, generation] {
             if (socketGeneration == generation) {
                 Drop();

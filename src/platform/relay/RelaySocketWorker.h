@@ -4,16 +4,17 @@
 // told apart after a reconnect.
 
 #include <QObject>
-#include <QThread>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "protocol/RelayEvent.h"
 
+class QEventLoop;
 class QWebSocket;
 
 namespace platform {
@@ -46,8 +47,11 @@ private:
     void Push(RelayArrival arrival);
     void Drop();
 
-    QThread thread;
-    std::unique_ptr<QObject> context;
+    // A plain thread running a Qt event loop: joining it waits until the thread and everything it kept
+    // for itself (the TLS library's state among it) are gone.
+    std::thread thread;
+    QObject* context = nullptr;  // lives on the thread's stack for as long as its event loop runs
+    QEventLoop* loop = nullptr;
     std::unique_ptr<QWebSocket> socket;
     std::uint64_t socketGeneration = 0;
 
