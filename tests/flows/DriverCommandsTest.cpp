@@ -99,6 +99,7 @@ TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheir
     EXPECT_EQ(Seen("Controls/Close")["text"], "Close");
     EXPECT_EQ(Seen("Controls/Off")["enabled"], false);
     EXPECT_EQ(Seen("Controls/Sound")["value"], false);
+    EXPECT_TRUE(Seen("Controls/List/Deep").is_null()) << "scrolled out of its list, so not seen";
 
     for (const char* command :
          {"set Sound on", "set Volume 0.25", "set Order HCDS", "type Email ann@example.org"}) {
