@@ -75,13 +75,23 @@ TEST(RegexUtilitiesTest, AcceptsExactlyWhatTheAddressPatternAccepts) {
     }
 }
 
+// Pieces of a text, each a character written so many times.
+std::string Repeated(std::initializer_list<std::pair<char, std::size_t>> pieces) {
+    std::string text;
+    for (const auto& [c, count] : pieces) {
+        text.append(count, c);
+    }
+    return text;
+}
+
 // Inputs on which a backtracking matcher of the pattern takes exponential time.
 TEST(RegexUtilitiesTest, HostileTextsAreCheckedInTimeLinearInTheirLength) {
-    const std::string texts[] = {
-        std::string(200000, 'a') + "!",
-        "a@" + std::string(200000, 'a') + "." + std::string(100000, '-'),
-        "\"" + std::string(200000, '"') + "@",
-        "a@" + std::string(100000, 'a') + std::string(100000, '-') + "_.",
+    constexpr std::size_t kLong = 200000;
+    const std::vector<std::string> texts = {
+        Repeated({{'a', kLong}, {'!', 1}}),
+        Repeated({{'a', 1}, {'@', 1}, {'a', kLong}, {'.', 1}, {'-', kLong}}),
+        Repeated({{'"', kLong}, {'@', 1}}),
+        Repeated({{'a', 1}, {'@', 1}, {'a', kLong}, {'-', kLong}, {'_', 1}, {'.', 1}}),
     };
     const auto start = std::chrono::steady_clock::now();
     for (const std::string& text : texts) {
