@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "data/Log.h"
-#include "data/PrefValue.h"
+#include "data/PrefValues.h"
 #include "data/PrefsText.h"
 
 namespace spades {

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/JsonValues.h"
-#include "data/PrefValue.h"
+#include "data/PrefValues.h"
 
 namespace spades {
 

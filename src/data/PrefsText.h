@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/Log.h"
-#include "data/PrefValue.h"
+#include "data/PrefValues.h"
 
 namespace spades {
 

@@ -1,4 +1,4 @@
-#include "data/PrefValue.h"
+#include "data/PrefValues.h"
 
 #include <algorithm>
 #include <array>
