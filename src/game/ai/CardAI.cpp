@@ -130,7 +130,7 @@ void CardAI::UpdateStats(int seat) {
 }
 
 BidChoice CardAI::GenerateBidForHand(int seat, const PlayHand& hand) {
-    game.UpdateStats(seat);
+    UpdateStats(seat);
     const std::vector<int>& cards = game.GetPlayers()[seat].Cards;
     const Holding holding = HoldingOf(cards);
 
