@@ -108,4 +108,31 @@ TEST(SimProgram, TheSameSeedPlaysTheSameHandsAndQuietShowsOnlyTheLast) {
     EXPECT_NE(RunSim("--seed 7 --rules 000111111200 --hand-order 1 --blind 0 --hands 12").lines, full.lines);
 }
 
+// Long runs pinned card for card, so that a change meant to alter no play can show that it alters none.
+TEST(SimProgram, LongRunsEndOnTheSameHandAsEver) {
+    struct Case {
+        std::string args;
+        std::string last;
+    };
+    const Case cases[] = {
+        {"--seed 20240611 --rules 011111011000 --hand-order 5 --blind 7 --hands 300 --quiet",
+         R"({"dealer":3,"cards":[[41,39,38,37,34,11,5,3,19,52,53,56,79],[36,12,10,7,4,2,29,26,23,22,21,57,59],)"
+         R"([45,42,35,8,27,20,50,55,58,60,61,77,78],[44,43,40,13,9,6,28,25,24,18,51,54,76]],)"
+         R"("bids":[[2,1],[2,1],[6,1],[2,1]],"plays":[19,29,20,18,36,45,40,34,78,51,52,57,8,13,3,2,24,53,21,)"
+         R"(27,37,59,35,43,4,50,6,5,42,44,38,7,76,79,22,55,11,12,58,9,77,54,56,23,61,25,39,10,60,28,41,26],)"
+         R"("books":[9,4],"score":[9891,9839],"bags":[6,9]})"},
+        {"--seed -1498392781 --rules 110101110100 --hand-order 8 --blind 6 --hands 500 --quiet",
+         R"({"dealer":3,"cards":[[28,27,20,18,45,37,34,60,58,11,9,6,5],[29,24,23,21,41,40,79,55,53,52,13,3,2],)"
+         R"([22,19,44,43,42,35,78,77,56,54,51,12,10],[26,25,39,38,36,76,61,59,57,50,8,7,4]],)"
+         R"("bids":[[1,1],[5,0],[4,0],[2,0]],"plays":[45,40,35,36,5,13,10,4,29,19,25,18,41,44,38,34,12,7,6,2,)"
+         R"(22,26,28,21,20,24,51,57,8,11,3,42,27,23,54,59,39,37,52,43,53,78,50,58,77,61,60,79,55,56,76,9],)"
+         R"("books":[6,7],"score":[19253,17612],"bags":[423,412]})"},
+    };
+    for (const Case& c : cases) {
+        const SimRun run = RunSim(c.args);
+        ASSERT_EQ(run.lines.size(), 1u) << c.args;
+        EXPECT_EQ(run.lines[0], c.last) << c.args;
+    }
+}
+
 }  // namespace

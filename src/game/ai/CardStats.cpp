@@ -137,6 +137,10 @@ void CardStats::CalculateSuitProbabilitiesComprehensive(int myPlayer) {
         }
     }
 
+    // With no split that fits the bounds every chance stays 0 rather than becoming 0 / 0.
+    if (possCount == 0) {
+        return;
+    }
     for (int p : others) {
         for (int s = 0; s < numSuits; ++s) {
             for (int c = 0; c < counts; ++c) {

@@ -49,10 +49,16 @@ TEST(Deal, GivesEachSeatThirteenDifferentCardsFromTheSeedDealerFirst) {
     const auto pack = Pack::DealtPack();
     EXPECT_EQ(seen, std::set<int>(pack.begin(), pack.end()));
 
-    // The dealer's first card is drawn first: from seed 1 the draw is 134775814 mod 52.
+    // The dealer takes thirteen draws in a row, then each seat after it.
     PseudoRandom::SetSeed(1);
-    table.game.DealCards(2);
-    EXPECT_TRUE(table.game.GetPlayers()[2].Holds(pack[134775814 % 52]));
+    table.game.DealCards(0);
+    const std::vector<std::vector<int>> fromSeedOne{{79, 78, 56, 55, 41, 40, 36, 34, 25, 24, 23, 5, 2},
+                                                    {76, 51, 50, 43, 35, 28, 27, 20, 11, 9, 8, 6, 3},
+                                                    {77, 59, 44, 39, 37, 29, 26, 21, 18, 13, 10, 7, 4},
+                                                    {61, 60, 58, 57, 54, 53, 52, 45, 42, 38, 22, 19, 12}};
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(table.game.GetPlayers()[seat].Cards, fromSeedOne[seat]) << "seat " << seat;
+    }
 }
 
 TEST(Deal, AStepToTheMostNegativeSeedDealsTheLastCardOfThePack) {
