@@ -1,0 +1,7 @@
+import QtQuick
+
+// The layer of the canvas where screens and popups are made.
+Item {
+    objectName: "DynamicObjects"
+    anchors.fill: parent
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The settings of a build, in one place with defaults that work: the addresses of the hosted services,
+// and the build's platform. A settings file (JSON) may replace any of them.
+
+#include <filesystem>
+#include <string>
+#include <variant>
+
+namespace spades {
+
+struct AppSettings {
+    std::string server = "http://127.0.0.1:8080";
+    std::string website = "http://127.0.0.1:8080/site";
+    std::string platform = "Android";
+
+    // The defaults with the file's values over them; the error text says what is wrong with the file.
+    static std::variant<AppSettings, std::string> Read(const std::filesystem::path& file);
+};
+
+}  // namespace spades

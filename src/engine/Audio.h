@@ -1,0 +1,29 @@
+#pragma once
+// Sound: one music source and overlapping one-shot effects, through a mixer of three volumes in
+// decibels ("MasterVol", "MusicVol", "SFXVol"). With no sound device the game stays silent.
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Audio {
+public:
+    static constexpr float kSilentDecibels = -80;
+
+    // The mixer's volume by name; false for a name it doesn't have.
+    static bool SetVolume(std::string_view group, float decibels);
+    static float Volume(std::string_view group);
+
+    // A resource path without extension, such as "Audio/Music/Loop1" (Ogg, WAV or MP3).
+    static void PlayMusic(std::string_view path, bool loop = true);
+    static void StopMusic();
+    static bool MusicPlaying();
+    static const std::string& MusicPath();
+    static void PlayEffect(std::string_view path);
+
+    // Stops everything and lets the players go; for the end of the program.
+    static void Shutdown();
+};
+
+}  // namespace engine

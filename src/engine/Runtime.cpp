@@ -1,0 +1,287 @@
+#include "engine/Runtime.h"
+
+#include <QAnimationDriver>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QTouchEvent>
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/Canvas.h"
+#include "engine/Log.h"
+#include "engine/PictureProvider.h"
+#include "engine/Pointer.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "engine/WorldPainter.h"
+
+namespace engine {
+namespace {
+
+Runtime* current = nullptr;
+
+// The longest frame the game will take in one go: after a stall it slows down rather than jumps.
+constexpr double kLongestFrame = 0.1;
+
+// Moves QML's own animations by the game's real clock, so a stepped game steps them too.
+class SteppedAnimations : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return static_cast<qint64>(Time::Real() * 1000); }
+    void Tick() { advance(); }
+};
+
+Vec2 ToCanvas(QQuickItem* canvas, QPointF windowPoint) {
+    const QPointF point = canvas->mapFromScene(windowPoint);
+    return {static_cast<float>(point.x()), static_cast<float>(point.y())};
+}
+
+// Feeds the primary pointer from the window's mouse and touch events; the events go on to the controls.
+class PointerFeed : public QObject {
+public:
+    explicit PointerFeed(QQuickItem* canvas) : canvas(canvas) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove: {
+                const auto* mouse = static_cast<QMouseEvent*>(event);
+                if (mouse->source() == Qt::MouseEventNotSynthesized) {
+                    Feed(event->type(), mouse->button(), mouse->scenePosition());
+                }
+                break;
+            }
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd: {
+                const auto* touch = static_cast<QTouchEvent*>(event);
+                if (!touch->points().isEmpty()) {
+                    const QEventPoint& first = touch->points().front();
+                    const auto type = event->type() == QEvent::TouchBegin ? QEvent::MouseButtonPress
+                                      : event->type() == QEvent::TouchEnd ? QEvent::MouseButtonRelease
+                                                                          : QEvent::MouseMove;
+                    Feed(type, Qt::LeftButton, first.scenePosition());
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Feed(QEvent::Type type, Qt::MouseButton button, QPointF point) {
+        const Vec2 canvasPoint = ToCanvas(canvas, point);
+        if (type == QEvent::MouseButtonPress && button == Qt::LeftButton) {
+            Pointer::Press(canvasPoint);
+        } else if (type == QEvent::MouseButtonRelease && button == Qt::LeftButton) {
+            Pointer::Release(canvasPoint);
+        } else if (type == QEvent::MouseMove) {
+            Pointer::Move(canvasPoint);
+        }
+    }
+    QQuickItem* canvas;
+};
+
+// Qt's own messages (QML among them) go to the game's log; its warnings are counted.
+void ToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const std::string text = message.toStdString();
+    switch (type) {
+        case QtDebugMsg:
+        case QtInfoMsg:
+            Log::Info("Qt: {}", text);
+            break;
+        case QtWarningMsg:
+            Templates::CountWarning();
+            Log::Warning("Qt: {}", text);
+            break;
+        case QtCriticalMsg:
+        case QtFatalMsg:
+            Templates::CountWarning();
+            Log::Error("Qt: {}", text);
+            break;
+    }
+}
+
+}  // namespace
+
+struct Runtime::Impl {
+    std::unique_ptr<QGuiApplication> app;
+    std::unique_ptr<QQmlEngine> qml;
+    std::unique_ptr<QQuickWindow> window;
+    QQuickItem* canvas = nullptr;
+    std::unique_ptr<SteppedAnimations> animations;
+    std::unique_ptr<PointerFeed> pointerFeed;
+    bool headless = false;
+    bool quitRequested = false;
+    int exitCode = 0;
+    bool paused = false;
+
+    // Letterboxes the canvas in the window, proportions kept.
+    void Layout() {
+        const double scale = std::min(window->width() / Canvas::kWidth, window->height() / Canvas::kHeight);
+        canvas->setScale(scale);
+        canvas->setPosition({(window->width() - Canvas::kWidth * scale) / 2,
+                             (window->height() - Canvas::kHeight * scale) / 2});
+        WorldPainter::RedrawAll();
+    }
+};
+
+std::optional<std::string> Runtime::DisplayProblem(bool headless) {
+    if (headless || std::getenv("QT_QPA_PLATFORM") != nullptr) {
+        return std::nullopt;
+    }
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((x11 == nullptr || *x11 == '\0') && (wayland == nullptr || *wayland == '\0')) {
+        return "no display to open a window on (DISPLAY is not set)";
+    }
+    return std::nullopt;
+}
+
+Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::make_unique<Impl>()) {
+    // The software renderer draws exactly what a screenshot shows: no shader effects, no particles.
+    qputenv("QT_QUICK_BACKEND", "software");
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    if (options.headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    impl->headless = options.headless;
+    qInstallMessageHandler(ToLog);
+    impl->app = std::make_unique<QGuiApplication>(argc, argv);
+    Resources::SetRoot(options.resources);
+
+    impl->animations = std::make_unique<SteppedAnimations>();
+    impl->animations->install();
+
+    impl->qml = std::make_unique<QQmlEngine>();
+    impl->qml->setOutputWarningsToStandardError(false);
+    impl->qml->addImportPath(QString::fromStdString(options.resources.string()));
+    impl->qml->addImageProvider(PictureProvider::kName, new PictureProvider);  // the engine owns it
+    QObject::connect(impl->qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
+        for (const QQmlError& error : list) {
+            Templates::CountWarning();
+            Log::Warning("QML: {}", error.toString().toStdString());
+        }
+    });
+
+    impl->window = std::make_unique<QQuickWindow>();
+    impl->window->setTitle(QString::fromStdString(options.title));
+    impl->window->setColor(Qt::black);
+    impl->window->resize(options.width, options.height);
+    impl->canvas = new QQuickItem(impl->window->contentItem());  // owned by the window's content item
+    impl->canvas->setObjectName("Canvas");
+    impl->canvas->setSize({Canvas::kWidth, Canvas::kHeight});
+    impl->canvas->setTransformOrigin(QQuickItem::TopLeft);
+    impl->canvas->setClip(true);
+    QObject::connect(impl->window.get(), &QWindow::widthChanged, [this] { impl->Layout(); });
+    QObject::connect(impl->window.get(), &QWindow::heightChanged, [this] { impl->Layout(); });
+    QObject::connect(impl->window.get(), &QWindow::windowStateChanged,
+                     [this](Qt::WindowState state) { SetPaused(state == Qt::WindowMinimized); });
+    impl->Layout();
+
+    impl->pointerFeed = std::make_unique<PointerFeed>(impl->canvas);
+    impl->window->installEventFilter(impl->pointerFeed.get());
+    current = this;
+}
+
+Runtime::~Runtime() {
+    Scene::Clear();
+    Templates::DispatchControls();
+    // The templates of the objects just destroyed go now, while the window they draw in still stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    impl->window.reset();
+    Templates::ForgetCompiled();
+    impl->qml.reset();
+    impl->animations->uninstall();
+    qInstallMessageHandler(nullptr);
+    current = nullptr;
+}
+
+Runtime& Runtime::Instance() {
+    return *current;
+}
+
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
+int Runtime::Run() {
+    impl->window->show();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
+        const double seconds = std::min(clock.nsecsElapsed() / 1e9, kLongestFrame);
+        clock.restart();
+        Step(seconds);
+        if (impl->quitRequested) {
+            impl->app->exit(impl->exitCode);
+        }
+    });
+    timer.start(static_cast<int>(kFrameSeconds * 1000));
+    const int code = impl->quitRequested ? impl->exitCode : impl->app->exec();
+    timer.stop();
+    Scene::Quit();
+    return code;
+}
+
+void Runtime::Step(double seconds) {
+    Time::Advance(seconds);
+    impl->animations->Tick();
+    Scene::RunFrame();
+    if (Scene::TakeWorldChanged()) {
+        WorldPainter::RedrawAll();
+    }
+}
+
+void Runtime::Quit(int exitCode) {
+    impl->quitRequested = true;
+    impl->exitCode = exitCode;
+}
+
+bool Runtime::QuitRequested() const {
+    return impl->quitRequested;
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (paused == impl->paused) {
+        return;
+    }
+    impl->paused = paused;
+    Scene::Pause(paused);
+}
+
+bool Runtime::Paused() const {
+    return impl->paused;
+}
+
+QQuickWindow* Runtime::Window() const {
+    return impl->window.get();
+}
+
+QQuickItem* Runtime::CanvasRoot() const {
+    return impl->canvas;
+}
+
+QQmlEngine* Runtime::Qml() const {
+    return impl->qml.get();
+}
+
+double Runtime::CanvasScale() const {
+    return impl->canvas->scale();
+}
+
+}  // namespace engine

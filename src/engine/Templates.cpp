@@ -1,0 +1,168 @@
+#include "engine/Templates.h"
+
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QUrl>
+#include <map>
+#include <vector>
+
+#include "engine/ControlRelay.h"
+#include "engine/Handles.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "engine/TemplateView.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::function<void()>>& Pending() {
+    static std::vector<std::function<void()>> pending;
+    return pending;
+}
+
+std::string BaseName(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void LogErrors(std::string_view path, const QList<QQmlError>& errors) {
+    for (const QQmlError& error : errors) {
+        Templates::CountWarning();
+        Log::Error("template '{}': {}", path, error.toString().toStdString());
+    }
+}
+
+std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>>& Compiled() {
+    static std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components;
+    return components;
+}
+
+// One compiled component per template file, made on first use.
+QQmlComponent* Component(std::string_view path) {
+    auto& components = Compiled();
+    if (auto found = components.find(path); found != components.end()) {
+        return found->second.get();
+    }
+    const auto file = Resources::Find(path, {".qml"});
+    if (!file) {
+        Log::Error("no template '{}' in the resources", path);
+        return nullptr;
+    }
+    auto component = std::make_unique<QQmlComponent>(
+        Runtime::Instance().Qml(), QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    if (component->isError()) {
+        LogErrors(path, component->errors());
+        return nullptr;
+    }
+    return components.emplace(std::string(path), std::move(component)).first->second.get();
+}
+
+QQuickItem* Create(std::string_view path, QQuickItem* parentItem) {
+    QQmlComponent* component = Component(path);
+    if (component == nullptr) {
+        return nullptr;
+    }
+    QObject* made = component->beginCreate(Runtime::Instance().Qml()->rootContext());
+    auto* item = qobject_cast<QQuickItem*>(made);
+    if (item == nullptr) {
+        LogErrors(path, component->errors());
+        if (made != nullptr) {
+            component->completeCreate();
+            delete made;
+            Log::Error("template '{}' is not an item", path);
+        }
+        return nullptr;
+    }
+    item->setParentItem(parentItem);
+    component->completeCreate();
+    if (item->objectName().isEmpty()) {
+        item->setObjectName(QString::fromStdString(BaseName(path)));
+    }
+    return item;
+}
+
+bool IsPlainButton(const QQuickItem& item) {
+    const QMetaObject* meta = item.metaObject();
+    return meta->indexOfSignal("clicked()") >= 0 && meta->indexOfSignal("pressed()") >= 0 &&
+           !item.property("checkable").toBool();
+}
+
+// Every plain button of a template reports its press-down and its click to the object, by its name.
+void ConnectButtons(QQuickItem* item, const Ref<Object>& owner) {
+    if (IsPlainButton(*item)) {
+        const std::string name = item->objectName().toStdString();
+        new ControlRelay(item, SIGNAL(clicked()), [owner, name] {
+            if (owner) {
+                owner->OnButtonPressed(name);
+            }
+        });
+        new ControlRelay(item, SIGNAL(pressed()), [owner, name] {
+            if (owner) {
+                owner->OnButtonDown(name);
+            }
+        });
+    }
+    for (QQuickItem* child : item->childItems()) {
+        ConnectButtons(child, owner);
+    }
+}
+
+}  // namespace
+
+bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Object* parent,
+                     QQuickItem* slot) {
+    QQuickItem* parentItem = slot != nullptr ? slot : TemplateView::ItemFor(parent);
+    if (parentItem == nullptr) {
+        parentItem = Runtime::Instance().CanvasRoot();
+    }
+    QQuickItem* item = Create(path, parentItem);
+    if (item == nullptr) {
+        return false;
+    }
+    Object& made = *object;
+    made.SetName(item->objectName().toStdString());
+    Scene::Adopt(std::move(object), parent, [&](Object& adopted) {
+        adopted.view = std::make_unique<TemplateView>(std::string(path), item, parentItem);
+        ConnectButtons(item, Ref<Object>(adopted));
+    });
+    return true;
+}
+
+bool Templates::MakeSibling(std::unique_ptr<Object> object, const Object& row) {
+    const TemplateView* view = row.View();
+    if (view == nullptr || row.IsDestroyed()) {
+        Log::Error("'{}' is not a live template object, so it can't be copied", row.Name());
+        return false;
+    }
+    const std::string path = view->Path();
+    return Make(std::move(object), path, row.Parent(), view->ParentItem());
+}
+
+QQuickItem* Templates::SlotItem(const Group& slot, Object*& owner) {
+    if (!slot.IsBound()) {
+        Log::Error("a template can't be laid out in an object that isn't there");
+        return nullptr;
+    }
+    owner = slot.Link().owner.Get();
+    return slot.Link().item;
+}
+
+void Templates::ForgetCompiled() {
+    Compiled().clear();
+}
+
+void Templates::Queue(std::function<void()> action) {
+    Pending().push_back(std::move(action));
+}
+
+void Templates::DispatchControls() {
+    auto actions = std::exchange(Pending(), {});
+    for (const auto& action : actions) {
+        action();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Screen templates: QML files under resources/ that hold layout and looks only. A template is made into
+// a scene object by its resource path ("Prefabs/UI/MainMenu" is resources/Prefabs/UI/MainMenu.qml);
+// the object reaches the template's parts by objectName through typed handles (Handles.h), and every
+// button of the template reports to the object by its name.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Ref.h"
+#include "engine/Scene.h"
+
+class QQuickItem;
+
+namespace engine {
+
+class Group;
+
+enum class HandleKind {
+    Text,
+    Image,
+    Group,
+    Button,
+    Toggle,
+    Dropdown,
+    Slider,
+    ScrollView,
+    InputField,
+    WorldView
+};
+
+// What a handle holds: the object whose template it belongs to and the template item. The item lives
+// as long as the object, so a handle whose object is gone does nothing.
+struct ItemLink {
+    Ref<Object> owner;
+    QQuickItem* item = nullptr;
+};
+
+class Templates {
+public:
+    // Makes the template at `path` into a new T under `parent` (none: the canvas); T's Awake runs during
+    // the call, with the template in place. None, with an error in the log, when the template is
+    // missing or broken.
+    template <class T, class... Args>
+    static Ref<T> Instantiate(std::string_view path, Object* parent, Args&&... args) {
+        auto object = std::make_unique<T>(std::forward<Args>(args)...);
+        T& made = *object;
+        return Make(std::move(object), path, parent, nullptr) ? Ref<T>(made) : Ref<T>();
+    }
+    // The same, laid out inside an item of another template (a list's content, a panel).
+    template <class T, class... Args>
+    static Ref<T> InstantiateIn(std::string_view path, const Group& slot, Args&&... args);
+
+    // A new copy of a list row, from the same template under the same parent, active and unscaled.
+    template <class T>
+    static Ref<T> CloneSibling(const T& row) {
+        auto object = std::make_unique<T>();
+        T& made = *object;
+        return MakeSibling(std::move(object), row) ? Ref<T>(made) : Ref<T>();
+    }
+
+    // Lets go of the compiled templates; the runtime calls it before its QML engine goes.
+    static void ForgetCompiled();
+
+    // Button, toggle and field signals wait here for the frame, so a handler may destroy the very
+    // screen whose button called it.
+    static void Queue(std::function<void()> action);
+    static void DispatchControls();
+
+    // Qt and QML warnings, and handles that didn't bind, since start-up.
+    static int WarningCount() { return warnings; }
+    static int BindingErrors() { return bindingErrors; }
+    static void CountWarning() { ++warnings; }
+    static void CountBindingError() { ++bindingErrors; }
+
+private:
+    static bool Make(std::unique_ptr<Object> object, std::string_view path, Object* parent, QQuickItem* slot);
+    static bool MakeSibling(std::unique_ptr<Object> object, const Object& row);
+    static QQuickItem* SlotItem(const Group& slot, Object*& owner);
+    static inline int warnings = 0;
+    static inline int bindingErrors = 0;
+};
+
+template <class T, class... Args>
+Ref<T> Templates::InstantiateIn(std::string_view path, const Group& slot, Args&&... args) {
+    Object* owner = nullptr;
+    QQuickItem* item = SlotItem(slot, owner);
+    if (item == nullptr) {
+        return {};
+    }
+    auto object = std::make_unique<T>(std::forward<Args>(args)...);
+    T& made = *object;
+    return Make(std::move(object), path, owner, item) ? Ref<T>(made) : Ref<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,340 @@
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Audio.h"
+#include "engine/Collider.h"
+#include "engine/Handles.h"
+#include "engine/Log.h"
+#include "engine/Picture.h"
+#include "engine/Quat.h"
+#include "engine/Resources.h"
+#include "engine/Sprite.h"
+#include "engine/Templates.h"
+#include "support/QtTest.h"
+
+namespace {
+
+using engine::Object;
+using engine::Presence;
+using engine::Ref;
+using engine::Scene;
+using engine::Templates;
+
+constexpr auto kScreen = R"(
+import QtQuick
+import QtQuick.Controls
+Item {
+    width: 1080
+    height: 1920
+    Text { objectName: "Title"; text: "Welcome" }
+    Button { objectName: "Close"; x: 100; y: 100; width: 200; height: 100; text: "Close" }
+    Switch { objectName: "Sound"; x: 100; y: 300; width: 200; height: 80 }
+    Flickable {
+        objectName: "List"; y: 700; width: 500; height: 300; contentHeight: 1000
+        Column { objectName: "Rows" }
+    }
+    Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
+    Image { objectName: "Photo"; x: 900; width: 20; height: 20; cache: false }
+    Rectangle {
+        objectName: "Glow"; width: 10; height: 10
+        NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
+    }
+}
+)";
+
+constexpr auto kRow = R"(
+import QtQuick
+Rectangle { width: 400; height: 100; color: "#181C3A"; Text { objectName: "Label" } }
+)";
+
+// A screen that closes itself from inside its own button's handler.
+class ClosingScreen : public Object {
+public:
+    void OnButtonPressed(std::string_view name) override {
+        pressed.push_back(std::string(name));
+        if (name == "Close") {
+            Scene::Destroy(*this);
+        }
+    }
+    static inline std::vector<std::string> pressed;
+};
+
+void Click(engine::Vec2 canvas) {
+    QQuickWindow* window = engine::Runtime::Instance().Window();
+    const QPointF at = engine::Runtime::Instance().CanvasRoot()->mapToScene({canvas.x, canvas.y});
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QGuiApplication::sendEvent(window, &release);
+}
+
+class Templated : public enginetest::QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        Write("Prefabs/Test/Screen.qml", kScreen);
+        Write("Prefabs/Test/Row.qml", kRow);
+    }
+};
+
+TEST_F(Templated, AButtonReachesItsScreenByNameAndItsHandlerMayDestroyTheScreen) {
+    const auto screen = Templates::Instantiate<ClosingScreen>("Prefabs/Test/Screen", nullptr);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Name(), "Screen") << "a template's root is named after its file";
+    Frames(1);
+    Click({200, 150});
+    EXPECT_TRUE(screen) << "the click waits for the frame";
+    Frames(2);
+    EXPECT_EQ(ClosingScreen::pressed, std::vector<std::string>{"Close"});
+    EXPECT_FALSE(screen);
+}
+
+TEST_F(Templated, AHandleTheTemplateLacksIsAnErrorNamingBothUnlessOptional) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    struct Case {
+        const char* name;
+        bool wrongKind;
+        Presence presence;
+        int errors;
+    };
+    const Case cases[] = {
+        {"Title", false, Presence::Required, 0},
+        {"Missing", false, Presence::Required, 1},
+        {"Missing", false, Presence::Optional, 0},
+        {"Title", true, Presence::Optional, 1},  // a text is not a slider, optional or not
+    };
+    for (const Case& each : cases) {
+        const int before = Templates::BindingErrors();
+        const bool bound = each.wrongKind ? screen->Find<engine::Slider>(each.name, each.presence).IsBound()
+                                          : screen->Find<engine::Text>(each.name, each.presence).IsBound();
+        EXPECT_EQ(Templates::BindingErrors() - before, each.errors) << each.name;
+        EXPECT_EQ(bound, each.errors == 0 && std::string(each.name) != "Missing") << each.name;
+    }
+}
+
+TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const auto title = screen->Find<engine::Text>("Title");
+    title.SetText("<b>Ann</b>");
+    EXPECT_EQ(title.Link().item->property("textFormat").toInt(), Qt::PlainText);
+    EXPECT_EQ(title.Value(), "<b>Ann</b>");
+    title.SetMarkup("<b>Ann</b>");
+    EXPECT_NE(title.Link().item->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(Templated, AnImageShowsAPictureFromOutside) {
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    const auto picture = engine::Picture::Decode(
+        std::as_bytes(std::span(png.constData(), static_cast<std::size_t>(png.size()))));
+    ASSERT_TRUE(picture);
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    screen->Find<engine::Image>("Photo").SetPicture(*picture);
+    Frames(1);
+    EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
+    Scene::Destroy(screen);
+    Frames(2);
+    runtime->Window()->grabWindow();
+}
+
+TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    Frames(30);
+    EXPECT_NEAR(screen->Find<engine::Group>("Glow").Opacity(), 0.5, 0.05) << "half of a one-second animation";
+    Frames(40);
+    EXPECT_EQ(screen->Find<engine::Group>("Glow").Opacity(), 1);
+}
+
+TEST_F(Templated, AToggleReportsThePlayersChangeDuringTheFrame) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    std::vector<bool> heard;
+    screen->Find<engine::Toggle>("Sound").OnChanged([&heard](bool on) { heard.push_back(on); });
+    screen->Find<engine::Toggle>("Sound").SetOn(false);
+    Frames(1);
+    Click({200, 340});
+    EXPECT_TRUE(heard.empty());
+    Frames(1);
+    EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+TEST_F(Templated, AClonedRowIsANewCopyUnderTheSameParent) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const auto rows = screen->Find<engine::Group>("Rows");
+    const auto first = Templates::InstantiateIn<Object>("Prefabs/Test/Row", rows);
+    first->SetActive(false);
+    const auto second = Templates::CloneSibling(*first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->Parent(), screen.Get());
+    EXPECT_TRUE(second->ActiveSelf());
+    EXPECT_EQ(rows.Link().item->childItems().size(), 2);
+    second->Find<engine::Text>("Label").SetText("second");
+    EXPECT_EQ(first->Find<engine::Text>("Label").Value(), "");
+}
+
+TEST_F(Templated, RayCastFindsTheFrontMostEnabledCollider) {
+    auto far = Scene::Create<Object>(nullptr, "far");
+    auto near = Scene::Create<Object>(nullptr, "near");
+    far->SetPosition({0, 0, 0});
+    near->SetPosition({0.2f, 0, -1});
+    for (const auto& each : {far, near}) {
+        each->AddSprite().SetSize({1, 1.4f});
+        each->AddCollider();
+    }
+    struct Case {
+        const char* what;
+        engine::Vec2 point;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"overlap", {0.1f, 0}, "near"}, {"far only", {-0.4f, 0}, "far"}, {"neither", {3, 3}, ""}};
+    for (const Case& each : cases) {
+        const auto hit = engine::Collider::RayCast(each.point);
+        EXPECT_EQ(hit ? hit->Name() : "", each.expected) << each.what;
+    }
+    near->SetRotation(engine::Quat::Euler(0, 180, 20));  // face up, tilted: still under the finger
+    EXPECT_EQ(engine::Collider::RayCast({0.2f, 0})->Name(), "near");
+    near->GetCollider()->enabled = false;
+    EXPECT_EQ(engine::Collider::RayCast({0.1f, 0})->Name(), "far");
+}
+
+TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
+    Write("Images/Red.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                            R"(<rect width="10" height="10" fill="#ff0000"/></svg>)");
+    Write("Images/Blue.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                             R"(<rect width="10" height="10" fill="#0000ff"/></svg>)");
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    auto table = Scene::Create<Object>(screen.Get(), "Table");
+    auto blue = Scene::Create<Object>(table.Get(), "blue");
+    auto red = Scene::Create<Object>(table.Get(), "red");
+    // The view's rectangle starts at canvas y 1000; world y -1 is canvas y 1152.
+    red->SetPosition({0, -1, -0.5f});
+    blue->SetPosition({0.5f, -1, 0});
+    red->AddSprite().SetPicture("Images/Red");
+    blue->AddSprite().SetPicture("Images/Blue");
+    screen->Find<engine::WorldView>("Table").Show(table);
+    Frames(1);
+    const QImage shot = runtime->Window()->grabWindow();
+    auto colour = [&shot](int x, int y) { return shot.pixelColor(x, y).name().toStdString(); };
+    EXPECT_EQ(colour(540 + 40, 1152), "#ff0000") << "the nearer red sprite lies over the blue one";
+    EXPECT_EQ(colour(540 + 96 + 60, 1152), "#0000ff");
+    red->SetActive(false);
+    Frames(1);
+    EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
+}
+
+// Every template of the game, found on disk, so that each new screen is checked without a new test.
+TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
+    const std::filesystem::path resources = SPADES_RESOURCES;
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    const auto runtimeFolder =
+        std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(runtimeFolder);
+    std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
+    setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
+    engine::Runtime runtime(argc, argv,
+                            {.resources = resources, .headless = true, .width = 1080, .height = 1920});
+    int checked = 0;
+    for (const char* folder : {"Prefabs", "Kit"}) {
+        if (!std::filesystem::exists(resources / folder)) {
+            continue;
+        }
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder)) {
+            if (entry.path().extension() != ".qml") {
+                continue;
+            }
+            std::ifstream file(entry.path());
+            std::stringstream text;
+            text << file.rdbuf();
+            if (text.str().find("pragma Singleton") != std::string::npos) {
+                continue;  // a singleton is reached through its module, not made on its own
+            }
+            auto path = std::filesystem::relative(entry.path(), resources).replace_extension().string();
+            const int warnings = Templates::WarningCount();
+            const int errors = engine::Log::ErrorCount();
+            const auto made = Templates::Instantiate<Object>(path, nullptr);
+            runtime.Step(engine::Runtime::kFrameSeconds);
+            runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
+            EXPECT_TRUE(made) << path;
+            EXPECT_EQ(Templates::WarningCount(), warnings) << path;
+            EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
+            Scene::Destroy(made);
+            runtime.Step(engine::Runtime::kFrameSeconds);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no template was found under " << resources;
+    std::filesystem::remove_all(runtimeFolder);
+}
+
+}  // namespace
+
+namespace {
+
+// A short tone as a WAV file: 8-bit mono, 8 kHz.
+std::string Tone() {
+    const int samples = 800;
+    std::string wav = "RIFF";
+    auto put32 = [&wav](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) {
+            wav += static_cast<char>((v >> (8 * i)) & 0xff);
+        }
+    };
+    auto put16 = [&wav](std::uint16_t v) {
+        wav += static_cast<char>(v & 0xff);
+        wav += static_cast<char>(v >> 8);
+    };
+    put32(36 + samples);
+    wav += "WAVEfmt ";
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(8000);
+    put32(8000);
+    put16(1);
+    put16(8);
+    wav += "data";
+    put32(samples);
+    for (int i = 0; i < samples; ++i) {
+        wav += static_cast<char>(i % 16 < 8 ? 0x60 : 0xa0);
+    }
+    return wav;
+}
+
+class Sound : public enginetest::QtTest {};
+
+TEST_F(Sound, PlaysThroughTheMixerOrStaysSilentWithoutADevice) {
+    Write("Audio/Tone.wav", Tone());
+    EXPECT_TRUE(engine::Audio::SetVolume("MusicVol", -6));
+    EXPECT_TRUE(engine::Audio::SetVolume("SFXVol", -80));
+    EXPECT_FALSE(engine::Audio::SetVolume("VoiceVol", 0));
+    EXPECT_EQ(engine::Audio::Volume("MusicVol"), -6);
+    engine::Audio::PlayMusic("Audio/Tone");
+    for (int i = 0; i < 12; ++i) {
+        engine::Audio::PlayEffect("Audio/Tone");  // more than there are voices: the oldest gives way
+    }
+    Frames(10);
+    EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
+    engine::Audio::StopMusic();
+    EXPECT_FALSE(engine::Audio::MusicPlaying());
+    engine::Audio::Shutdown();
+}
+
+}  // namespace

@@ -1,0 +1,390 @@
+#include "Driver.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "SceneLook.h"
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/DeviceReports.h"
+#include "engine/Object.h"
+#include "engine/PendingWork.h"
+#include "engine/Random.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Time.h"
+
+namespace driver {
+namespace {
+
+// How long a frame waits for outstanding answers before it goes on without them.
+constexpr int kLongestWaitMs = 10000;
+constexpr double kLongestAdvance = 3600;
+
+Driver::Answer Ok() {
+    return {{"ok", true}};
+}
+
+Driver::Answer Error(std::string text) {
+    return {{"ok", false}, {"error", std::move(text)}};
+}
+
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<bool> OnOff(const std::vector<std::string>& words) {
+    if (words.size() == 2 && words[1] == "on") {
+        return true;
+    }
+    if (words.size() == 2 && words[1] == "off") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+QPointF ToWindow(engine::Vec2 canvas) {
+    return engine::Runtime::Instance().CanvasRoot()->mapToScene(QPointF(canvas.x, canvas.y));
+}
+
+bool IsInside(QQuickItem* item, QQuickItem* ancestor) {
+    for (; item != nullptr; item = item->parentItem()) {
+        if (item == ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Scrolls every list that holds the item until the item lies inside it.
+void ScrollIntoView(QQuickItem* item) {
+    QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
+    for (QQuickItem* each = item->parentItem(); each != nullptr && each != canvas;
+         each = each->parentItem()) {
+        if (each->metaObject()->indexOfProperty("contentY") < 0 ||
+            each->metaObject()->indexOfProperty("contentHeight") < 0) {
+            continue;
+        }
+        const QRectF rect = item->mapRectToItem(each, QRectF(0, 0, item->width(), item->height()));
+        const double contentY = each->property("contentY").toDouble();
+        const double most = std::max(0.0, each->property("contentHeight").toDouble() - each->height());
+        double wanted = contentY;
+        if (rect.top() < 0) {
+            wanted = contentY + rect.top();
+        } else if (rect.bottom() > each->height()) {
+            wanted = contentY + rect.bottom() - each->height();
+        }
+        each->setProperty("contentY", std::clamp(wanted, 0.0, most));
+    }
+}
+
+// What a finger at the seen object's centre would press instead of it, if anything.
+std::optional<std::string> CoveredBy(const Seen& seen) {
+    const engine::Vec2 centre = seen.Centre();
+    QQuickItem* top = SceneLook::TopmostAt(centre);
+    if (seen.item != nullptr) {
+        if (top == nullptr || IsInside(top, seen.item) || IsInside(seen.item, top)) {
+            return std::nullopt;
+        }
+        return SceneLook::PathOf(top);
+    }
+    if (top != nullptr) {
+        return SceneLook::PathOf(top);
+    }
+    const engine::Vec3 world = engine::Canvas::ToWorld(centre);
+    const auto hit = engine::Collider::RayCast({world.x, world.y});
+    if (hit && seen.object && hit != seen.object && seen.object->GetCollider() != nullptr) {
+        return hit->Name();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const Driver::Command Driver::kCommands[] = {
+    {"advance", &Driver::Advance}, {"look", &Driver::Look},       {"tap", &Driver::Tap},
+    {"type", &Driver::Type},       {"set", &Driver::Set},         {"down", &Driver::Down},
+    {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
+    {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
+    {"link", &Driver::Link},       {"quit", &Driver::Quit},
+};
+
+Driver::Answer Driver::Handle(std::string_view line) {
+    std::istringstream in{std::string(line)};
+    Words words;
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    if (words.empty()) {
+        return Error("empty command");
+    }
+    for (const Command& command : kCommands) {
+        if (command.name == words[0]) {
+            // The text after the command word, for commands that take free text.
+            const auto start = line.find(words[0]) + words[0].size();
+            std::string_view rest = line.substr(std::min(start + 1, line.size()));
+            return (this->*command.run)(words, rest);
+        }
+    }
+    return Error("unknown command '" + words[0] + "'");
+}
+
+void Driver::Frame() {
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents();
+    while (engine::PendingWork::Count() > 0 && waited.elapsed() < kLongestWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    engine::Runtime::Instance().Step(engine::Runtime::kFrameSeconds);
+    QCoreApplication::processEvents();
+}
+
+Driver::Answer Driver::Advance(const Words& words, std::string_view) {
+    const auto seconds = words.size() == 2 ? Number(words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > kLongestAdvance) {
+        return Error("advance takes a number of seconds from 0 to 3600");
+    }
+    const auto frames = static_cast<long>(std::lround(*seconds / engine::Runtime::kFrameSeconds));
+    for (long i = 0; i < frames && !engine::Runtime::Instance().QuitRequested(); ++i) {
+        Frame();
+    }
+    Answer answer = Ok();
+    answer["time"] = engine::Time::Real();
+    return answer;
+}
+
+Driver::Answer Driver::Look(const Words&, std::string_view) {
+    Answer objects = Answer::array();
+    for (const Seen& seen : SceneLook::Everything()) {
+        objects.push_back(seen.ToJson());
+    }
+    Answer answer = Ok();
+    answer["objects"] = std::move(objects);
+    return answer;
+}
+
+Driver::Answer Driver::Tap(const Words& words, std::string_view) {
+    if (words.size() < 2 || words.size() > 3) {
+        return Error("tap takes a name and, optionally, which one (from 0)");
+    }
+    const auto index = words.size() == 3 ? Number(words[2]) : 0.0;
+    if (!index || *index < 0 || *index != std::floor(*index)) {
+        return Error("tap: '" + words[2] + "' is not a number from 0");
+    }
+    auto found = SceneLook::Named(words[1]);
+    const auto n = static_cast<std::size_t>(*index);
+    if (n >= found.size()) {
+        return Error(fmt::format("no visible '{}' (found {})", words[1], found.size()));
+    }
+    if (found[n].item != nullptr) {
+        ScrollIntoView(found[n].item);
+        found = SceneLook::Named(words[1]);
+        if (n >= found.size()) {
+            return Error("'" + words[1] + "' went away while scrolled into view");
+        }
+    }
+    const Seen& target = found[n];
+    if (!target.enabled) {
+        return Error("'" + target.path + "' is disabled");
+    }
+    if (const auto cover = CoveredBy(target)) {
+        return Error("'" + target.path + "' is covered by '" + *cover + "'");
+    }
+    Mouse(QEvent::MouseButtonPress, target.Centre());
+    Frame();
+    Mouse(QEvent::MouseButtonRelease, target.Centre());
+    Frame();
+    Answer answer = Ok();
+    answer["path"] = target.path;
+    return answer;
+}
+
+Driver::Answer Driver::Type(const Words& words, std::string_view rest) {
+    if (words.size() < 2) {
+        return Error("type takes a field's name and the text");
+    }
+    const auto found = SceneLook::Named(words[1]);
+    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
+        return Error("no visible input field '" + words[1] + "'");
+    }
+    if (!found[0].enabled) {
+        return Error("'" + found[0].path + "' is disabled");
+    }
+    const std::string_view text = rest.substr(std::min(rest.size(), words[1].size() + 1));
+    found[0].item->forceActiveFocus();
+    QWindow* window = engine::Runtime::Instance().Window();
+    for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+    }
+    Frame();
+    return Ok();
+}
+
+Driver::Answer Driver::Set(const Words& words, std::string_view) {
+    if (words.size() != 3) {
+        return Error("set takes a control's name and a value");
+    }
+    const auto found = SceneLook::Named(words[1]);
+    if (found.empty() || found[0].item == nullptr || found[0].value.is_null()) {
+        return Error("no visible control '" + words[1] + "'");
+    }
+    if (!found[0].enabled) {
+        return Error("'" + found[0].path + "' is disabled");
+    }
+    QQuickItem* control = found[0].item;
+    const std::string& value = words[2];
+    if (found[0].value.is_boolean()) {
+        const auto on = OnOff({"", value});
+        if (!on) {
+            return Error("a switch is set on or off");
+        }
+        if (control->property("checked").toBool() != *on) {
+            control->setProperty("checked", *on);
+            QMetaObject::invokeMethod(control, "toggled");
+        }
+    } else if (found[0].value.is_number()) {
+        const auto number = Number(value);
+        if (!number) {
+            return Error("a slider is set to a number");
+        }
+        const double from = control->property("from").toDouble();
+        const double to = control->property("to").toDouble();
+        control->setProperty("value", std::clamp(*number, std::min(from, to), std::max(from, to)));
+        QMetaObject::invokeMethod(control, "moved");
+    } else if (control->metaObject()->indexOfProperty("currentIndex") >= 0) {
+        int index = -1;
+        QMetaObject::invokeMethod(control, "find", Q_RETURN_ARG(int, index),
+                                  Q_ARG(QString, QString::fromStdString(value)));
+        if (index < 0) {
+            const auto number = Number(value);
+            index = number ? static_cast<int>(*number) : -1;
+        }
+        if (index < 0 || index >= control->property("count").toInt()) {
+            return Error("the dropdown has no choice '" + value + "'");
+        }
+        control->setProperty("currentIndex", index);
+        QMetaObject::invokeMethod(control, "activated", Q_ARG(int, index));
+    } else {
+        return Error("'" + found[0].path + "' is set by typing into it");
+    }
+    Frame();
+    return Ok();
+}
+
+void Driver::Mouse(int type, engine::Vec2 canvas) {
+    const QPointF at = ToWindow(canvas);
+    const auto eventType = static_cast<QEvent::Type>(type);
+    const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    pointerDown = eventType == QEvent::MouseButtonPress || (pointerDown && eventType == QEvent::MouseMove);
+    const Qt::MouseButtons held = pointerDown ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(eventType, at, at, at, button, held, Qt::NoModifier);
+    QGuiApplication::sendEvent(engine::Runtime::Instance().Window(), &event);
+    pointer = canvas;
+}
+
+Driver::Answer Driver::Down(const Words& words, std::string_view) {
+    const auto x = words.size() == 3 ? Number(words[1]) : std::nullopt;
+    const auto y = words.size() == 3 ? Number(words[2]) : std::nullopt;
+    if (!x || !y) {
+        return Error("down takes canvas pixels X Y");
+    }
+    Mouse(QEvent::MouseButtonPress, {static_cast<float>(*x), static_cast<float>(*y)});
+    return Ok();
+}
+
+Driver::Answer Driver::Move(const Words& words, std::string_view) {
+    const auto x = words.size() == 3 ? Number(words[1]) : std::nullopt;
+    const auto y = words.size() == 3 ? Number(words[2]) : std::nullopt;
+    if (!x || !y) {
+        return Error("move takes canvas pixels X Y");
+    }
+    Mouse(QEvent::MouseMove, {static_cast<float>(*x), static_cast<float>(*y)});
+    return Ok();
+}
+
+Driver::Answer Driver::Up(const Words& words, std::string_view) {
+    if (words.size() != 1) {
+        return Error("up takes nothing");
+    }
+    Mouse(QEvent::MouseButtonRelease, pointer);
+    return Ok();
+}
+
+Driver::Answer Driver::Shot(const Words& words, std::string_view rest) {
+    if (words.size() < 2) {
+        return Error("shot takes a file name");
+    }
+    const QImage image = engine::Runtime::Instance().Window()->grabWindow();
+    if (image.isNull() ||
+        !image.save(QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size())), "PNG")) {
+        return Error("the screen could not be written to '" + std::string(rest) + "'");
+    }
+    Answer answer = Ok();
+    answer["size"] = {image.width(), image.height()};
+    return answer;
+}
+
+Driver::Answer Driver::Seed(const Words& words, std::string_view) {
+    std::uint64_t seed = 0;
+    const std::string text = words.size() == 2 ? words[1] : std::string();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return Error("seed takes a whole number from 0");
+    }
+    engine::Random::SeedAll(seed);
+    return Ok();
+}
+
+Driver::Answer Driver::Network(const Words& words, std::string_view) {
+    const auto on = OnOff(words);
+    if (!on) {
+        return Error("network takes on or off");
+    }
+    engine::DeviceReports::ReportNetwork(*on);
+    return Ok();
+}
+
+Driver::Answer Driver::Pause(const Words& words, std::string_view) {
+    const auto on = OnOff(words);
+    if (!on) {
+        return Error("pause takes on or off");
+    }
+    engine::Runtime::Instance().SetPaused(*on);
+    return Ok();
+}
+
+Driver::Answer Driver::Link(const Words& words, std::string_view rest) {
+    if (words.size() < 2) {
+        return Error("link takes the link's text");
+    }
+    engine::DeviceReports::ReportLink(std::string(rest));
+    return Ok();
+}
+
+Driver::Answer Driver::Quit(const Words&, std::string_view) {
+    engine::Scene::Quit();
+    finished = true;
+    return Ok();
+}
+
+}  // namespace driver
