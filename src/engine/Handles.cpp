@@ -7,6 +7,8 @@
 
 #include "engine/ControlRelay.h"
 #include "engine/Log.h"
+#include "engine/Picture.h"
+#include "engine/PictureProvider.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/WorldPainter.h"
@@ -152,6 +154,10 @@ void Image::SetPicture(std::string_view path) const {
         return;
     }
     Set("source", QUrl::fromLocalFile(QString::fromStdString(file->string())));
+}
+
+void Image::SetPicture(const Picture& picture) const {
+    Set("source", QUrl(PictureProvider::Add(picture.Image())));
 }
 
 bool Button::Interactable() const {

@@ -15,6 +15,8 @@ class QVariant;
 
 namespace engine {
 
+class Picture;
+
 // Any part of a template: shown or hidden, its opacity (the group's, children included), place and scale.
 class Group {
 public:
@@ -63,6 +65,8 @@ public:
     using Group::Group;
     // A resource picture by path without extension, such as "Images/Avatars/Avatar03".
     void SetPicture(std::string_view path) const;
+    // A picture from outside, already decoded.
+    void SetPicture(const Picture& picture) const;
 };
 
 class Button : public Group {

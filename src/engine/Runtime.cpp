@@ -14,6 +14,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
+#include "engine/PictureProvider.h"
 #include "engine/Pointer.h"
 #include "engine/Resources.h"
 #include "engine/Scene.h"
@@ -166,6 +167,7 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
     impl->qml = std::make_unique<QQmlEngine>();
     impl->qml->setOutputWarningsToStandardError(false);
     impl->qml->addImportPath(QString::fromStdString(options.resources.string()));
+    impl->qml->addImageProvider(PictureProvider::kName, new PictureProvider);  // the engine owns it
     QObject::connect(impl->qml.get(), &QQmlEngine::warnings, [](const QList<QQmlError>& list) {
         for (const QQmlError& error : list) {
             Templates::CountWarning();
@@ -197,6 +199,7 @@ Runtime::~Runtime() {
     Scene::Clear();
     Templates::DispatchControls();
     impl->window.reset();
+    Templates::ForgetCompiled();
     impl->qml.reset();
     impl->animations->uninstall();
     qInstallMessageHandler(nullptr);

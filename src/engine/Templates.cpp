@@ -35,9 +35,14 @@ void LogErrors(std::string_view path, const QList<QQmlError>& errors) {
     }
 }
 
+std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>>& Compiled() {
+    static std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components;
+    return components;
+}
+
 // One compiled component per template file, made on first use.
 QQmlComponent* Component(std::string_view path) {
-    static std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components;
+    auto& components = Compiled();
     if (auto found = components.find(path); found != components.end()) {
         return found->second.get();
     }
@@ -145,14 +150,8 @@ QQuickItem* Templates::SlotItem(const Group& slot, Object*& owner) {
     return slot.Link().item;
 }
 
-bool Templates::Check(std::string_view path) {
-    QQmlComponent* component = Component(path);
-    if (component == nullptr) {
-        return false;
-    }
-    QQuickItem* item = Create(path, Runtime::Instance().CanvasRoot());
-    delete item;
-    return item != nullptr;
+void Templates::ForgetCompiled() {
+    Compiled().clear();
 }
 
 void Templates::Queue(std::function<void()> action) {

@@ -61,8 +61,8 @@ public:
         return MakeSibling(std::move(object), row) ? Ref<T>(made) : Ref<T>();
     }
 
-    // Whether a template file loads; its QML errors go to the log.
-    static bool Check(std::string_view path);
+    // Lets go of the compiled templates; the runtime calls it before its QML engine goes.
+    static void ForgetCompiled();
 
     // Button, toggle and field signals wait here for the frame, so a handler may destroy the very
     // screen whose button called it.

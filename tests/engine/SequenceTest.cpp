@@ -267,6 +267,10 @@ public:
     void Start() override { journal.lines.push_back(Name() + " start"); }
     void Update() override { journal.lines.push_back(Name() + " update"); }
     void LateUpdate() override { journal.lines.push_back(Name() + " late"); }
+    void OnPause(bool paused) override {
+        journal.lines.push_back(Name() + (paused ? " paused" : " resumed"));
+    }
+    void OnQuit() override { journal.lines.push_back(Name() + " quit"); }
 };
 
 Sequence MarkEachFrame(Journal* journal) {

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -16,11 +17,12 @@
 #include "engine/Collider.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
-#include "engine/QtTest.h"
+#include "engine/Picture.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
 #include "engine/Templates.h"
+#include "support/QtTest.h"
 
 namespace {
 
@@ -44,6 +46,11 @@ Item {
         Column { objectName: "Rows" }
     }
     Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
+    Image { objectName: "Photo"; x: 900; width: 20; height: 20 }
+    Rectangle {
+        objectName: "Glow"; width: 10; height: 10
+        NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
+    }
 }
 )";
 
@@ -125,6 +132,30 @@ TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
     EXPECT_EQ(title.Value(), "<b>Ann</b>");
     title.SetMarkup("<b>Ann</b>");
     EXPECT_NE(title.Link().item->property("textFormat").toInt(), Qt::PlainText);
+}
+
+TEST_F(Templated, AnImageShowsAPictureFromOutside) {
+    QImage green(4, 4, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    green.save(&buffer, "PNG");
+    const auto picture = engine::Picture::Decode(
+        std::as_bytes(std::span(png.constData(), static_cast<std::size_t>(png.size()))));
+    ASSERT_TRUE(picture);
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    screen->Find<engine::Image>("Photo").SetPicture(*picture);
+    Frames(1);
+    EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
+}
+
+TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    Frames(30);
+    EXPECT_NEAR(screen->Find<engine::Group>("Glow").Opacity(), 0.5, 0.05) << "half of a one-second animation";
+    Frames(40);
+    EXPECT_EQ(screen->Find<engine::Group>("Glow").Opacity(), 1);
 }
 
 TEST_F(Templated, AToggleReportsThePlayersChangeDuringTheFrame) {

@@ -2,6 +2,7 @@
 // A headless runtime for tests that need templates, the window or the world views, over a resources
 // folder of the test's own making.
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -40,6 +41,7 @@ protected:
 
     void Frames(int count) const {
         for (int i = 0; i < count; ++i) {
+            QCoreApplication::processEvents();  // as the driver does: animations start through the event loop
             runtime->Step(engine::Runtime::kFrameSeconds);
         }
     }

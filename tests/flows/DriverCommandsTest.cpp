@@ -1,0 +1,115 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Driver.h"
+#include "engine/Handles.h"
+#include "engine/Templates.h"
+#include "support/QtTest.h"
+
+namespace {
+
+constexpr auto kControls = R"(
+import QtQuick
+import QtQuick.Controls
+Item {
+    width: 1080
+    height: 1920
+    Button { objectName: "Close"; x: 40; y: 40; width: 200; height: 100; text: "Close" }
+    Button { objectName: "Off"; x: 300; y: 40; width: 200; height: 100; text: "Off"; enabled: false }
+    Button { objectName: "Hidden"; x: 600; y: 40; width: 200; height: 100; text: "Hidden" }
+    Rectangle { objectName: "Veil"; x: 560; y: 0; width: 300; height: 200; opacity: 0.5; MouseArea { anchors.fill: parent } }
+    Switch { objectName: "Sound"; x: 40; y: 300; width: 200; height: 80 }
+    Slider { objectName: "Volume"; x: 40; y: 400; width: 400; height: 80; from: 0; to: 1 }
+    ComboBox { objectName: "Order"; x: 40; y: 500; width: 400; height: 80; model: ["SDCH", "HCDS"] }
+    TextField { objectName: "Email"; x: 40; y: 600; width: 600; height: 90 }
+    Flickable {
+        objectName: "List"; x: 40; y: 800; width: 600; height: 300; contentHeight: 2000; clip: true
+        Button { objectName: "Deep"; y: 1500; width: 300; height: 100; text: "Deep" }
+    }
+}
+)";
+
+class Panel : public engine::Object {
+public:
+    void OnButtonPressed(std::string_view name) override { pressed.push_back(std::string(name)); }
+    std::vector<std::string> pressed;
+};
+
+class DriverCommands : public enginetest::QtTest {
+protected:
+    void SetUp() override {
+        QtTest::SetUp();
+        Write("Prefabs/Test/Controls.qml", kControls);
+        panel = engine::Templates::Instantiate<Panel>("Prefabs/Test/Controls", nullptr);
+        ASSERT_TRUE(panel);
+        Frames(1);
+    }
+
+    nlohmann::ordered_json Seen(const std::string& path) {
+        const auto look = driver.Handle("look");
+        for (const auto& object : look["objects"]) {
+            if (object["path"] == path) {
+                return object;
+            }
+        }
+        return nullptr;
+    }
+
+    driver::Driver driver;
+    engine::Ref<Panel> panel;
+};
+
+TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNot) {
+    struct Case {
+        const char* command;
+        const char* error;  // part of the error, or none
+    };
+    const Case cases[] = {
+        {"tap Close", nullptr},     {"tap Off", "disabled"}, {"tap Hidden", "covered by 'Controls/Veil'"},
+        {"tap Deep", nullptr},  // scrolled into view first
+        {"tap Close 1", "found 1"},
+    };
+    for (const Case& each : cases) {
+        const auto answer = driver.Handle(each.command);
+        EXPECT_EQ(answer["ok"].get<bool>(), each.error == nullptr) << each.command << ": " << answer.dump();
+        if (each.error != nullptr) {
+            EXPECT_NE(answer["error"].get<std::string>().find(each.error), std::string::npos)
+                << answer.dump();
+        }
+    }
+    driver.Handle("advance 0.1");
+    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"Close", "Deep"}));
+}
+
+TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheirValues) {
+    std::vector<std::string> heard;
+    panel->Find<engine::Toggle>("Sound").OnChanged([&heard](bool on) { heard.push_back(on ? "on" : "off"); });
+    panel->Find<engine::Slider>("Volume").OnChanged(
+        [&heard](float v) { heard.push_back(std::to_string(v)); });
+    panel->Find<engine::Dropdown>("Order").OnChanged([&heard](int i) { heard.push_back(std::to_string(i)); });
+    panel->Find<engine::InputField>("Email").OnEdited([&heard](std::string text) { heard.push_back(text); });
+
+    EXPECT_EQ(Seen("Controls/Close")["text"], "Close");
+    EXPECT_EQ(Seen("Controls/Off")["enabled"], false);
+    EXPECT_EQ(Seen("Controls/Sound")["value"], false);
+
+    for (const char* command :
+         {"set Sound on", "set Volume 0.25", "set Order HCDS", "type Email ann@example.org"}) {
+        EXPECT_TRUE(driver.Handle(command)["ok"].get<bool>()) << command;
+    }
+    EXPECT_EQ(Seen("Controls/Sound")["value"], true);
+    EXPECT_EQ(Seen("Controls/Volume")["value"], 0.25);
+    EXPECT_EQ(Seen("Controls/Order")["value"], "HCDS");
+    EXPECT_EQ(Seen("Controls/Email")["value"], "ann@example.org");
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(heard[0], "on");
+    EXPECT_EQ(heard[1], std::to_string(0.25f));
+    EXPECT_EQ(heard[2], "1");
+    EXPECT_EQ(heard.back(), "ann@example.org") << "each key is an edit";
+    EXPECT_FALSE(driver.Handle("set Order Spades")["ok"].get<bool>());
+    EXPECT_FALSE(driver.Handle("set Sound maybe")["ok"].get<bool>());
+}
+
+}  // namespace
