@@ -1,6 +1,7 @@
 #include "app/GameServices.h"
 
 #include "data/DataFetcher.h"
+#include "data/LocalDataManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "platform/HttpClient.h"
@@ -21,6 +22,30 @@ BuildPlatform PlatformOf(const AppSettings& settings) {
     return BuildPlatform::Android;
 }
 
+// The sound settings of the save holder, when it has been made; the defaults otherwise.
+SoundSettings SavedSound() {
+    const LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        return {};
+    }
+    return {.soundOn = save->SoundOn,
+            .musicLoop = save->MusicLoop,
+            .musicVolume = save->MusicVolume,
+            .sfxVolume = save->SfxVolume,
+            .playingSongIndex = save->PlayingSongIndex};
+}
+
+// Into the save holder's fields; they reach the file when something saves.
+void KeepSound(const SoundSettings& sound) {
+    if (LocalDataManager* save = LocalDataManager::Instance()) {
+        save->SoundOn = sound.soundOn;
+        save->MusicLoop = sound.musicLoop;
+        save->MusicVolume = sound.musicVolume;
+        save->SfxVolume = sound.sfxVolume;
+        save->PlayingSongIndex = sound.playingSongIndex;
+    }
+}
+
 }  // namespace
 
 void GameServices::Open(const LaunchOptions& options) {
@@ -29,7 +54,8 @@ void GameServices::Open(const LaunchOptions& options) {
 
 void GameServices::StartDuringSplash(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
-    engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SoundSettings{});
+    engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SavedSound(),
+                                           &KeepSound);
     engine::Scene::Create<DataFetcher>(nullptr, platform::MakeNetworkHttpClient(),
                                        settings.Address(settings.configAndroid),
                                        settings.Address(settings.configAmazon), PlatformOf(settings));

@@ -1,6 +1,7 @@
 #pragma once
 // Makes the services that the game holds for the whole run, as soon as each can start: the sound and
-// the remote configuration and clock while the splash shows, the push front with the main scene.
+// the remote configuration and clock while the splash shows, the push front with the main scene. The
+// sound follows the save holder, which must be made before them.
 
 #include "app/LaunchOptions.h"
 
