@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -64,6 +67,25 @@ TEST_F(DataFetcherTest, AppliesTheDocumentsValuesAndLeavesTheRestAtTheirDefaults
     EXPECT_EQ(fetcher->directAd.has_value(), false) << "a house ad needs both its picture and its link";
     EXPECT_EQ(DataFetcher::NewTickerString(), "Welcome to Valkrin Spades!")
         << "an empty ticker replaces nothing";
+}
+
+TEST_F(DataFetcherTest, ReadsEveryValueOfTheServedDocument) {
+    std::ifstream in(std::filesystem::path(SPADES_CONTENT) / "ValkrinAndroid.xml");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto at = text.find("{{public_url}}"); at != std::string::npos; at = text.find("{{public_url}}")) {
+        text.replace(at, std::string_view("{{public_url}}").size(), "http://127.0.0.1:8080");
+    }
+    const auto fetcher = Fetch(Document(text));
+    ASSERT_TRUE(fetcher->DocumentApplied());
+    EXPECT_GE(fetcher->defaultTickerStrings.size(), 2u);
+    for (const std::string* link : {&fetcher->HowToPlayUrl, &fetcher->HouseRulesUrl,
+                                    &fetcher->GameFeaturesUrl, &fetcher->SocialSharingUrl}) {
+        EXPECT_TRUE(link->starts_with("http://127.0.0.1:8080/pages/")) << *link;
+    }
+    EXPECT_TRUE(fetcher->MultiplayerFreezeWaitTime.has_value());
+    EXPECT_TRUE(fetcher->RewardedInterstitialRewardSeconds.has_value());
+    ASSERT_TRUE(fetcher->directAd.has_value());
+    EXPECT_TRUE(fetcher->directAd->imageUrl.starts_with("http://127.0.0.1:8080/images/ads/"));
 }
 
 TEST_F(DataFetcherTest, ReadsWholeNumbersWithASignAndNothingElse) {
