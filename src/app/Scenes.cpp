@@ -28,7 +28,8 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
     GameServices::Open(options);
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);
-    engine::Scene::Create<OfflineManager>(nullptr, platform::MakeInterfaceReachability(options.settings.server));
+    engine::Scene::Create<OfflineManager>(nullptr,
+                                          platform::MakeInterfaceReachability(options.settings.server));
     engine::Templates::Instantiate<SplashPanelController>(kSplashTemplate, nullptr,
                                                           std::vector<std::string>{kSplashPicture},
                                                           kSplashSeconds, &Scenes::BuildMain);

@@ -2,12 +2,12 @@
 
 namespace spades {
 
-ButtonExtraEvents::ButtonExtraEvents(engine::Button button, engine::Text text, ShellSound::SFXid sound)
+ButtonExtraEvents::ButtonExtraEvents(engine::Button button, engine::Text text, AudioController::SFXid sound)
     : Object("ButtonExtraEvents"), SFXToPlay(sound), button(std::move(button)), text(std::move(text)) {}
 
 void ButtonExtraEvents::OnPointerDown() const {
     if (!button.IsBound() || button.Interactable()) {
-        ShellSound::PlaySFX(SFXToPlay);
+        AudioController::PlaySFX(SFXToPlay);
     }
 }
 

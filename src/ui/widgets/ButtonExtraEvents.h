@@ -5,7 +5,7 @@
 
 #include "engine/Handles.h"
 #include "engine/Object.h"
-#include "ui/ShellSound.h"
+#include "ui/AudioController.h"
 
 namespace spades {
 
@@ -15,12 +15,12 @@ public:
 
     // `button` or `text` may be unbound: a missing button counts as pressable, a missing label stays.
     ButtonExtraEvents(engine::Button button, engine::Text text,
-                      ShellSound::SFXid sound = ShellSound::SFXid::buttonPress);
+                      AudioController::SFXid sound = AudioController::SFXid::buttonPress);
 
     const engine::Button& Target() const { return button; }
     void OnPointerDown() const;
 
-    ShellSound::SFXid SFXToPlay;
+    AudioController::SFXid SFXToPlay;
 
 protected:
     void Update() override;
