@@ -36,6 +36,10 @@ engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, engine::Object& parent) {
     return InstantiatePrefab(PopupTemplatePath(popup), parent);
 }
 
+engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, const engine::Group& container) {
+    return InstantiatePrefab(PopupTemplatePath(popup), container);
+}
+
 void PopupUI::Awake() {
     using engine::Presence;
     // It blocks from the frame in which it is made, before its panel has even begun to slide.
