@@ -48,7 +48,6 @@ void PopupUI::Awake() {
     messageText = Find<engine::Text>("Message", Presence::Optional);
     yesButton = Find<engine::Button>("Yes", Presence::Optional);
     copyButton = Find<engine::Button>("Copy", Presence::Optional);
-    yesText = Find<engine::Text>("Yes", Presence::Optional);
     panel = Find<engine::Group>("Panel");
     panel.SetVisible(false);
 }

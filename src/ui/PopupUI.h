@@ -84,7 +84,6 @@ private:
     engine::Text messageText;
     engine::Button yesButton;
     engine::Button copyButton;
-    engine::Text yesText;
     Action yesAction;
     Action noAction;
     Action onDestroyAction;
