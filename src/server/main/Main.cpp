@@ -1,0 +1,34 @@
+// spades-server: content, accounts, documents and short links for the game, on one port.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "server/Options.h"
+#include "server/Server.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        fmt::print("{}", server::ServerOptions::Usage());
+        return 0;
+    }
+    auto options = server::ServerOptions::Parse(arguments);
+    if (!options) {
+        fmt::print(stderr, "spades-server: {}\n{}", options.Error(), server::ServerOptions::Usage());
+        return 2;
+    }
+    server::Server server(*options);
+    auto address = server.Start();
+    if (!address) {
+        fmt::print(stderr, "spades-server: {}\n", address.Error());
+        return 1;
+    }
+    fmt::print("listening on {}\n", *address);
+    std::fflush(stdout);
+    server.Run();
+    fmt::print("stopped\n");
+    return 0;
+}
