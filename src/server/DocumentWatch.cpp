@@ -41,6 +41,20 @@ void DocumentWatch::Received(ConnectionId id, std::string_view text) {
     if (found == connections.end()) {
         return;
     }
+    Connection& connection = found->second;
+    if (connection.authenticating) {
+        if (connection.held.size() >= kMostHeldMessages) {
+            connection.link->Close("too many messages");
+            return;
+        }
+        connection.held.emplace_back(text);
+        return;
+    }
+    Handle(id, text);
+}
+
+void DocumentWatch::Handle(ConnectionId id, std::string_view text) {
+    auto found = connections.find(id);
     auto message = protocol::ParseJson(text, kMessageLimits);
     if (!message || !message->is_object()) {
         SendError(found->second, std::nullopt, protocol::error::kBadRequest,
@@ -63,6 +77,7 @@ void DocumentWatch::Received(ConnectionId id, std::string_view text) {
 
 void DocumentWatch::Authenticate(ConnectionId id, const protocol::Json& message) {
     std::string digest = Secrets::Digest(TextField(message, "token"));
+    connections[id].authenticating = true;
     workers.Disk([digest](Store& store) { return store.AccountByToken(digest); },
                  [this, id, digest](std::optional<Account> account) {
                      auto found = connections.find(id);
@@ -78,6 +93,12 @@ void DocumentWatch::Authenticate(ConnectionId id, const protocol::Json& message)
                      } else {
                          SendError(connection, std::nullopt, protocol::error::kUnauthenticated,
                                    "the token is not valid");
+                     }
+                     connection.authenticating = false;
+                     while (!connection.held.empty() && !connection.authenticating) {
+                         std::string next = std::move(connection.held.front());
+                         connection.held.pop_front();
+                         Handle(id, next);
                      }
                  });
 }

@@ -3,6 +3,7 @@
 // player already holds that state from before a reconnect, and then once for every change.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,6 +34,7 @@ public:
 
 private:
     static constexpr std::size_t kLargestBacklog = 4u << 20;
+    static constexpr std::size_t kMostHeldMessages = 64;
 
     struct Listen {
         protocol::DocumentPath path;
@@ -47,8 +49,12 @@ private:
         std::string userId;
         std::string tokenDigest;
         std::map<std::int64_t, Listen> listens;
+        // Messages that came while a sign-in was being checked, handled after it in the order sent.
+        bool authenticating = false;
+        std::deque<std::string> held;
     };
 
+    void Handle(ConnectionId id, std::string_view text);
     void Authenticate(ConnectionId id, const protocol::Json& message);
     void StartListen(ConnectionId id, const protocol::Json& message);
     void Report(Connection& connection, std::int64_t listenId, Listen& listen, const StoredDocument& document,

@@ -1,5 +1,6 @@
 #include "server/Network.h"
 
+#include <array>
 #include <ctime>
 #include <deque>
 #include <list>
@@ -23,6 +24,7 @@ namespace {
 
 constexpr auto kRequestTime = std::chrono::seconds(30);
 constexpr auto kHandshakeTime = std::chrono::seconds(10);
+constexpr auto kLingerTime = std::chrono::seconds(2);
 // A socket that stays silent this long, pings included, is closed; pings go out at half of it.
 constexpr auto kSocketSilence = std::chrono::seconds(10);
 constexpr std::size_t kHeaderBytes = 16 << 10;
@@ -351,7 +353,21 @@ private:
         } else {
             beast::error_code ignored;
             stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+            // What the peer is still sending is read and dropped for a moment, so that closing with unread
+            // data does not reset the connection before the peer has read the answer, such as a 413.
+            beast::get_lowest_layer(stream).expires_after(kLingerTime);
+            Drain();
         }
+    }
+
+    void Drain() {
+        auto self = this->shared_from_this();
+        stream.async_read_some(asio::buffer(drain), [self](beast::error_code error, std::size_t) {
+            if (error) {
+                return self->Shut();
+            }
+            self->Drain();
+        });
     }
 
     Stream stream;
@@ -360,6 +376,7 @@ private:
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     bool head = false;
+    std::array<char, 4096> drain;
 };
 
 }  // namespace

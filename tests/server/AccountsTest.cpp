@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include "ServerProcess.h"
-#include "TestClient.h"
 #include "server/Store.h"
+#include "server/support/ServerProcess.h"
+#include "server/support/TestClient.h"
 
 namespace server::testing {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "server/support/ServerProcess.h"
+#include "server/support/TestClient.h"
 
 namespace server::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
-#include "ServerProcess.h"
-#include "TestClient.h"
+#include "server/support/ServerProcess.h"
+#include "server/support/TestClient.h"
 
 namespace server::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "TestClient.h"
+#include "server/support/TestClient.h"
 
 #include <boost/asio.hpp>
 #include <boost/asio/ssl.hpp>
@@ -39,11 +39,8 @@ Reply Exchange(Stream& stream, const std::string& method, const std::string& tar
     request.body() = body;
     request.prepare_payload();
     beast::error_code error;
+    // A server that refuses a large body may answer before it has all of it: read the answer anyway.
     http::write(stream, request, error);
-    if (error) {
-        reply.error = error.message();
-        return reply;
-    }
     beast::flat_buffer buffer;
     http::response_parser<http::string_body> parser;
     parser.body_limit(64 << 20);

@@ -1,4 +1,4 @@
-#include "ServerProcess.h"
+#include "server/support/ServerProcess.h"
 
 #include <chrono>
 #include <fstream>
