@@ -130,6 +130,7 @@ TEST(Durability, KillDuringWritesLosesNothingAcknowledged) {
         EXPECT_GE(read.json["data"]["n"].get<int>(), acknowledged[i]) << "writer " << i;
         EXPECT_GT(acknowledged[i], 0) << "writer " << i << " got no write through";
     }
+    EXPECT_EQ(restarted.Stop(SIGTERM), 0) << "SIGTERM stops the server cleanly";
     std::filesystem::remove_all(folder);
 }
 
