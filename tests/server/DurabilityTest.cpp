@@ -92,7 +92,7 @@ TEST(Durability, KillDuringWritesLosesNothingAcknowledged) {
     constexpr int kWriters = 8;
     auto folder = ServerProcess::FreshFolder();
     std::vector<Player> players;
-    std::vector<int> acknowledged(kWriters, 0);
+    std::vector<std::atomic<int>> acknowledged(kWriters);
     {
         ServerProcess server({}, folder / "data");
         TestClient client{Endpoint{"127.0.0.1", server.Port()}};
@@ -114,7 +114,13 @@ TEST(Durability, KillDuringWritesLosesNothingAcknowledged) {
                 }
             });
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        // Killed once every writer is under way, in the middle of the next writes.
+        for (int waited = 0;
+             waited < 100 && std::ranges::any_of(acknowledged, [](const auto& n) { return n == 0; });
+             ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         server.Stop(SIGKILL);
         dead = true;
         for (auto& writer : writers) {
@@ -127,7 +133,7 @@ TEST(Durability, KillDuringWritesLosesNothingAcknowledged) {
         // The sign-in survives the restart too.
         auto read = client.Get("/db/users/" + players[i].userId, players[i].token);
         ASSERT_EQ(read.status, 200) << read.body;
-        EXPECT_GE(read.json["data"]["n"].get<int>(), acknowledged[i]) << "writer " << i;
+        EXPECT_GE(read.json["data"].value("n", 0), acknowledged[i]) << "writer " << i;
         EXPECT_GT(acknowledged[i], 0) << "writer " << i << " got no write through";
     }
     EXPECT_EQ(restarted.Stop(SIGTERM), 0) << "SIGTERM stops the server cleanly";

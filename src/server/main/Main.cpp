@@ -1,5 +1,6 @@
 // spades-server: content, accounts, documents and short links for the game, on one port.
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@
 #include "server/Server.h"
 
 int main(int argc, char** argv) {
+    // A closed pipe (the mail command, whoever reads the first line) is an error to handle, not a reason to
+    // die.
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> arguments(argv + 1, argv + argc);
     if (!arguments.empty() && (arguments[0] == "--help" || arguments[0] == "-h")) {
         fmt::print("{}", server::ServerOptions::Usage());
@@ -29,6 +33,5 @@ int main(int argc, char** argv) {
     fmt::print("listening on {}\n", *address);
     std::fflush(stdout);
     server.Run();
-    fmt::print("stopped\n");
     return 0;
 }
