@@ -98,8 +98,10 @@ public:
         beast::get_lowest_layer(socket).expires_never();
         socket.set_option(websocket::stream_base::timeout{kHandshakeTime, kSocketSilence, true});
         socket.read_message_max(protocol::limit::kSocketMessageBytes);
-        socket.set_option(websocket::stream_base::decorator(
-            [](websocket::response_type& response) { response.set(http::field::server, kServerName); }));
+        socket.set_option(websocket::stream_base::decorator([](websocket::response_type& response) {
+            response.set(http::field::server, kServerName);
+            response.set(http::field::date, Network::HttpDate());
+        }));
         remote = RemoteAddress(SocketOf(socket.next_layer()));
         auto self = this->shared_from_this();
         socket.control_callback([this](websocket::frame_type kind, beast::string_view) {
