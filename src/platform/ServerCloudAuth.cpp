@@ -24,9 +24,9 @@ std::optional<CloudUser> UserFrom(const Json& json) {
     }
     CloudUser user;
     user.userId = json["userId"];
-    user.email = json.value("email", "");
-    user.displayName = json.value("displayName", "");
-    user.createdAtMillis = json.value("createdAt", std::int64_t{0});
+    user.email = AnswerField(json, "email", std::string());
+    user.displayName = AnswerField(json, "displayName", std::string());
+    user.createdAtMillis = AnswerField(json, "createdAt", std::int64_t{0});
     if (json.contains("providers") && json["providers"].is_array()) {
         for (const auto& provider : json["providers"]) {
             if (provider.is_string()) {
@@ -87,7 +87,7 @@ void ServerCloudAuth::Load() {
     Json kept = Json::parse(ReadFile(signInFile), nullptr, false);
     if (kept.is_object() && kept.contains("token") && kept["token"].is_string()) {
         token = kept["token"];
-        user = UserFrom(kept.value("user", Json()));
+        user = UserFrom(AnswerField(kept, "user", Json()));
     }
     if (!user) {
         token.clear();
@@ -126,9 +126,9 @@ engine::Task<AuthResult> ServerCloudAuth::Request(const std::string& method, con
                             case OnSuccess::Keep:
                                 break;
                             case OnSuccess::TakeSignIn:
-                                result.created = answer.body.value("created", false);
-                                SetSignIn(answer.body.value("token", ""),
-                                          UserFrom(answer.body.value("user", Json())));
+                                result.created = AnswerField(answer.body, "created", false);
+                                SetSignIn(AnswerField(answer.body, "token", std::string()),
+                                          UserFrom(AnswerField(answer.body, "user", Json())));
                                 break;
                             case OnSuccess::TakeUser:
                                 SetSignIn(token, UserFrom(answer.body));
@@ -221,18 +221,21 @@ std::string ServerCloudAuth::DeviceSecret() {
 engine::Task<ProviderGrant> ServerCloudAuth::Grant(const std::string& path, Json body,
                                                    const std::string& bearer) {
     engine::Task<ProviderGrant> task;
-    server.Call(body.is_null() ? "GET" : "POST", path, body.is_null() ? std::nullopt : std::optional(body),
-                bearer, [task](ServerConnection::Answer answer) mutable {
-                    ProviderGrant grant;
-                    grant.result = ResultOf(answer);
-                    if (answer.Ok()) {
-                        grant.token = answer.body.value("accessToken", answer.body.value("authCode", ""));
-                        grant.identity = answer.body.value(
-                            "userId", answer.body.value("playerId", answer.body.value("id", "")));
-                        grant.name = answer.body.value("name", "");
-                    }
-                    task.Complete(std::move(grant));
-                });
+    server.Call(
+        body.is_null() ? "GET" : "POST", path, body.is_null() ? std::nullopt : std::optional(body), bearer,
+        [task](ServerConnection::Answer answer) mutable {
+            ProviderGrant grant;
+            grant.result = ResultOf(answer);
+            if (answer.Ok()) {
+                grant.token = AnswerField(answer.body, "accessToken",
+                                          AnswerField(answer.body, "authCode", std::string()));
+                grant.identity = AnswerField(
+                    answer.body, "userId",
+                    AnswerField(answer.body, "playerId", AnswerField(answer.body, "id", std::string())));
+                grant.name = AnswerField(answer.body, "name", std::string());
+            }
+            task.Complete(std::move(grant));
+        });
     return task;
 }
 

@@ -67,7 +67,7 @@ void ServerConnection::Call(const std::string& method, const std::string& path,
                          if (answer.status == 0) {
                              answer.error = reply->errorString().toStdString();
                          } else if (!answer.Ok()) {
-                             answer.error = answer.body.is_object() ? answer.body.value("error", "") : "";
+                             answer.error = AnswerField(answer.body, "error", std::string());
                          }
                          reply->deleteLater();
                          done(std::move(answer));

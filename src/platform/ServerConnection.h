@@ -43,4 +43,22 @@ private:
     std::unique_ptr<Impl> impl;
 };
 
+// A field of an answer read from outside: the fallback when the answer is no object, lacks the field or has
+// it of another kind, so that nothing the server sends can throw.
+template <class T>
+T AnswerField(const nlohmann::ordered_json& object, std::string_view key, T fallback) {
+    if (!object.is_object()) {
+        return fallback;
+    }
+    auto found = object.find(key);
+    if (found == object.end()) {
+        return fallback;
+    }
+    try {
+        return found->template get<T>();
+    } catch (const nlohmann::ordered_json::exception&) {
+        return fallback;
+    }
+}
+
 }  // namespace platform

@@ -21,9 +21,9 @@ DocumentSnapshot SnapshotOf(const ServerConnection::Answer& answer) {
     snapshot.ok = answer.Ok() && answer.body.is_object();
     snapshot.error = answer.error;
     if (snapshot.ok) {
-        snapshot.exists = answer.body.value("exists", false);
-        snapshot.version = answer.body.value("version", std::int64_t{0});
-        snapshot.data = answer.body.value("data", Json::object());
+        snapshot.exists = AnswerField(answer.body, "exists", false);
+        snapshot.version = AnswerField(answer.body, "version", std::int64_t{0});
+        snapshot.data = AnswerField(answer.body, "data", Json::object());
     }
     return snapshot;
 }
@@ -104,16 +104,16 @@ struct ServerDocumentDatabase::Socket {
             return;
         }
         DocumentSnapshot snapshot;
-        std::string type = message.value("type", "");
+        std::string type = AnswerField(message, "type", std::string());
         if (type == "snapshot") {
             snapshot.ok = true;
-            snapshot.exists = message.value("exists", false);
-            snapshot.version = message.value("version", std::int64_t{0});
-            snapshot.data = message.value("data", Json::object());
+            snapshot.exists = AnswerField(message, "exists", false);
+            snapshot.version = AnswerField(message, "version", std::int64_t{0});
+            snapshot.data = AnswerField(message, "data", Json::object());
             found->second.knownExists = snapshot.exists;
             found->second.knownVersion = snapshot.version;
         } else if (type == "error") {
-            snapshot.error = message.value("error", "");
+            snapshot.error = AnswerField(message, "error", std::string());
         } else {
             return;
         }

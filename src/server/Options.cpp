@@ -52,9 +52,10 @@ std::vector<std::string> SplitWords(const std::string& text) {
 std::string DefaultDataDir() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
+    std::error_code error;
     fs::path base = dataHome && *dataHome ? fs::path(dataHome)
                     : home && *home       ? fs::path(home) / ".local" / "share"
-                                          : fs::current_path();
+                                          : fs::current_path(error);
     return (base / "valkrin-spades" / "server").string();
 }
 

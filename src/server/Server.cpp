@@ -142,7 +142,15 @@ void Server::Run(bool stopOnSignals) {
             }
         });
     }
-    context.run();
+    // A fault in one request must not take every player's connection down with it.
+    for (;;) {
+        try {
+            context.run();
+            return;
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "spades-server: a request failed: {}\n", error.what());
+        }
+    }
 }
 
 void Server::Stop() {
