@@ -35,9 +35,9 @@ using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 // What every open connection is to the listener: something it can close when the server stops.
-class Session {
+class OpenConnection {
 public:
-    virtual ~Session() = default;
+    virtual ~OpenConnection() = default;
     virtual void Shut() = 0;
 };
 
@@ -55,7 +55,7 @@ struct Network::Impl : std::enable_shared_from_this<Network::Impl> {
     NetworkSettings settings;
     tcp::acceptor acceptor;
     std::size_t open = 0;
-    std::list<std::weak_ptr<Session>> sessions;
+    std::list<std::weak_ptr<OpenConnection>> connections;
     bool stopped = false;
 };
 
@@ -87,11 +87,11 @@ tcp::socket& SocketOf(Stream& stream) {
 }
 
 template <class Stream>
-class SocketSession : public Session,
-                      public RelayLink,
-                      public std::enable_shared_from_this<SocketSession<Stream>> {
+class SocketConnection : public OpenConnection,
+                         public RelayLink,
+                         public std::enable_shared_from_this<SocketConnection<Stream>> {
 public:
-    SocketSession(Stream stream, std::unique_ptr<Slot> slot, RelayHub& hub)
+    SocketConnection(Stream stream, std::unique_ptr<Slot> slot, RelayHub& hub)
         : socket(std::move(stream)), slot(std::move(slot)), hub(hub) {}
 
     void Start(http::request<http::string_body> request) {
@@ -209,9 +209,9 @@ private:
 };
 
 template <class Stream>
-class HttpSession : public Session, public std::enable_shared_from_this<HttpSession<Stream>> {
+class HttpConnection : public OpenConnection, public std::enable_shared_from_this<HttpConnection<Stream>> {
 public:
-    HttpSession(Stream stream, std::unique_ptr<Slot> slot)
+    HttpConnection(Stream stream, std::unique_ptr<Slot> slot)
         : stream(std::move(stream)), slot(std::move(slot)) {}
 
     void Start() {
@@ -278,10 +278,10 @@ private:
             return Answer(HttpResponse::Error(404, protocol::error::kNotFound, "no socket at this address"),
                           false);
         }
-        auto session =
-            std::make_shared<SocketSession<Stream>>(std::move(stream), std::move(slot), *hub->second);
-        network.sessions.push_back(session);
-        session->Start(std::move(request));
+        auto connection =
+            std::make_shared<SocketConnection<Stream>>(std::move(stream), std::move(slot), *hub->second);
+        network.connections.push_back(connection);
+        connection->Start(std::move(request));
     }
 
     void Dispatch(http::request<http::string_body> request) {
@@ -406,11 +406,11 @@ void Network::Impl::Accept() {
 
 template <class Stream>
 void Network::Impl::Begin(Stream stream) {
-    std::erase_if(sessions, [](const auto& session) { return session.expired(); });
-    auto session =
-        std::make_shared<HttpSession<Stream>>(std::move(stream), std::make_unique<Slot>(shared_from_this()));
-    sessions.push_back(session);
-    session->Start();
+    std::erase_if(connections, [](const auto& connection) { return connection.expired(); });
+    auto connection = std::make_shared<HttpConnection<Stream>>(std::move(stream),
+                                                               std::make_unique<Slot>(shared_from_this()));
+    connections.push_back(connection);
+    connection->Start();
 }
 
 Network::Network(asio::io_context& context, NetworkSettings settings)
@@ -450,12 +450,12 @@ void Network::Stop() {
     impl->stopped = true;
     beast::error_code ignored;
     impl->acceptor.close(ignored);
-    for (auto& weak : impl->sessions) {
-        if (auto session = weak.lock()) {
-            session->Shut();
+    for (auto& weak : impl->connections) {
+        if (auto connection = weak.lock()) {
+            connection->Shut();
         }
     }
-    impl->sessions.clear();
+    impl->connections.clear();
 }
 
 std::string Network::HttpDate() {

@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers that the routes share for reading a request body and the clock.
+// What the routes share for reading a request body and the clock.
 
 #include <chrono>
 #include <cstdint>
