@@ -33,7 +33,36 @@ ConnectionId DocumentWatch::Opened(std::shared_ptr<RelayLink> link, std::string)
 }
 
 void DocumentWatch::Closed(ConnectionId connection) {
-    connections.erase(connection);
+    auto found = connections.find(connection);
+    if (found == connections.end()) {
+        return;
+    }
+    while (!found->second.listens.empty()) {
+        RemoveListen(connection, found->second.listens.begin()->first);
+    }
+    connections.erase(found);
+}
+
+void DocumentWatch::AddListen(ConnectionId id, std::int64_t listenId, Listen listen) {
+    RemoveListen(id, listenId);
+    listeners[listen.path].insert({id, listenId});
+    connections[id].listens[listenId] = std::move(listen);
+}
+
+void DocumentWatch::RemoveListen(ConnectionId id, std::int64_t listenId) {
+    auto& listens = connections[id].listens;
+    auto listen = listens.find(listenId);
+    if (listen == listens.end()) {
+        return;
+    }
+    auto watchers = listeners.find(listen->second.path);
+    if (watchers != listeners.end()) {
+        watchers->second.erase({id, listenId});
+        if (watchers->second.empty()) {
+            listeners.erase(watchers);
+        }
+    }
+    listens.erase(listen);
 }
 
 void DocumentWatch::Received(ConnectionId id, std::string_view text) {
@@ -68,7 +97,7 @@ void DocumentWatch::Handle(ConnectionId id, std::string_view text) {
         StartListen(id, *message);
     } else if (type == "unlisten") {
         if (auto listenId = ListenId(*message)) {
-            found->second.listens.erase(*listenId);
+            RemoveListen(id, *listenId);
         }
     } else {
         SendError(found->second, std::nullopt, protocol::error::kBadRequest, "unknown message type");
@@ -87,7 +116,7 @@ void DocumentWatch::Authenticate(ConnectionId id, const protocol::Json& message)
                      Connection& connection = found->second;
                      connection.userId = account ? account->id : std::string();
                      connection.tokenDigest = account ? digest : std::string();
-                     DropForbiddenListens(connection);
+                     DropForbiddenListens(id);
                      if (account) {
                          Send(connection, {{"type", "auth"}, {"userId", account->id}});
                      } else {
@@ -131,7 +160,7 @@ void DocumentWatch::StartListen(ConnectionId id, const protocol::Json& message) 
             listen.knownVersion = version->get<std::int64_t>();
         }
     }
-    connection.listens[*listenId] = listen;
+    AddListen(id, *listenId, listen);
     struct Snapshot {
         StoredDocument document;
         std::int64_t sequence;
@@ -153,12 +182,13 @@ void DocumentWatch::StartListen(ConnectionId id, const protocol::Json& message) 
 }
 
 void DocumentWatch::Changed(const DocumentChange& change) {
-    for (auto& [id, connection] : connections) {
-        for (auto& [listenId, listen] : connection.listens) {
-            if (listen.path == change.path) {
-                Report(connection, listenId, listen, change.document, change.sequence);
-            }
-        }
+    auto watchers = listeners.find(change.path);
+    if (watchers == listeners.end()) {
+        return;
+    }
+    for (auto [id, listenId] : watchers->second) {
+        Connection& connection = connections[id];
+        Report(connection, listenId, connection.listens[listenId], change.document, change.sequence);
     }
 }
 
@@ -190,19 +220,22 @@ void DocumentWatch::TokensEnded(const std::string& accountId, const std::string&
             (tokenDigest.empty() || connection.tokenDigest == tokenDigest)) {
             connection.userId.clear();
             connection.tokenDigest.clear();
-            DropForbiddenListens(connection);
+            DropForbiddenListens(id);
         }
     }
 }
 
-void DocumentWatch::DropForbiddenListens(Connection& connection) {
-    for (auto listen = connection.listens.begin(); listen != connection.listens.end();) {
-        if (AccessRules::Allows(listen->second.path, Access::Read, connection.userId)) {
-            ++listen;
-            continue;
+void DocumentWatch::DropForbiddenListens(ConnectionId id) {
+    Connection& connection = connections[id];
+    std::vector<std::int64_t> forbidden;
+    for (const auto& [listenId, listen] : connection.listens) {
+        if (!AccessRules::Allows(listen.path, Access::Read, connection.userId)) {
+            forbidden.push_back(listenId);
         }
-        SendError(connection, listen->first, protocol::error::kUnauthenticated, "the listen needs a sign-in");
-        listen = connection.listens.erase(listen);
+    }
+    for (auto listenId : forbidden) {
+        SendError(connection, listenId, protocol::error::kUnauthenticated, "the listen needs a sign-in");
+        RemoveListen(id, listenId);
     }
 }
 

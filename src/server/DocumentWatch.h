@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "protocol/DocumentPath.h"
@@ -62,11 +63,17 @@ private:
     void SendError(Connection& connection, std::optional<std::int64_t> listenId, std::string_view code,
                    std::string_view message);
     void Send(Connection& connection, const protocol::Json& message);
-    void DropForbiddenListens(Connection& connection);
+    void DropForbiddenListens(ConnectionId id);
+
+    using ListenKey = std::pair<ConnectionId, std::int64_t>;
+    void AddListen(ConnectionId id, std::int64_t listenId, Listen listen);
+    void RemoveListen(ConnectionId id, std::int64_t listenId);
 
     Workers& workers;
     ConnectionId nextId = 1;
     std::map<ConnectionId, Connection> connections;
+    // Who listens to each document, so that a change is told without looking at every connection.
+    std::map<protocol::DocumentPath, std::set<ListenKey>> listeners;
 };
 
 }  // namespace server
