@@ -1,10 +1,11 @@
 #include "platform/ServerConnection.h"
 
-#include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+#include <cstdio>
+#include <ctime>
 
 #include "engine/PendingWork.h"
 
@@ -15,9 +16,20 @@ namespace {
 constexpr int kRequestMillis = 20000;
 constexpr qint64 kLargestAnswer = 8 << 20;
 
+// Reads a Date header of the form "Sun, 20 Dec 2026 07:11:02 GMT"; 0 for anything else.
 std::int64_t DateMillis(const QByteArray& header) {
-    QDateTime time = QDateTime::fromString(QString::fromLatin1(header), Qt::RFC2822Date);
-    return time.isValid() ? time.toMSecsSinceEpoch() : 0;
+    static constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    char month[4] = {};
+    std::tm utc{};
+    int matched = std::sscanf(header.constData(), "%*3s, %2d %3s %4d %2d:%2d:%2d GMT", &utc.tm_mday, month,
+                              &utc.tm_year, &utc.tm_hour, &utc.tm_min, &utc.tm_sec);
+    auto at = kMonths.find(month);
+    if (matched != 6 || at == std::string_view::npos || at % 3 != 0 || std::string_view(month).size() != 3) {
+        return 0;
+    }
+    utc.tm_mon = static_cast<int>(at / 3);
+    utc.tm_year -= 1900;
+    return static_cast<std::int64_t>(timegm(&utc)) * 1000;
 }
 
 }  // namespace

@@ -67,7 +67,12 @@ TEST_F(CloudClientsTest, SignInIsKeptPrivatelyAndSurvivesARestartOfTheGame) {
         int changes = 0;
         auth.SetStateListener([&] { ++changes; });
         EXPECT_EQ(Await(auth.SignIn("ann@example.com", "secret-1")).error, "wrong-credentials");
-        ASSERT_TRUE(Await(auth.Register("ann@example.com", "secret-1")).created);
+        auto registered = Await(auth.Register("ann@example.com", "secret-1"));
+        ASSERT_TRUE(registered.created);
+        auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+        EXPECT_NEAR(registered.serverTimeMillis, now, 60000) << "the server's clock comes with every answer";
         ASSERT_TRUE(auth.CurrentUser());
         userId = auth.CurrentUser()->userId;
         EXPECT_EQ(changes, 1);
