@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameServices.h"
+#include "app/SaveHolder.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "platform/Reachability.h"
@@ -26,6 +27,7 @@ std::optional<LaunchOptions> launched;
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
     GameServices::Open(options);
+    SaveHolder::Open(options.dataFolder);
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);
     engine::Scene::Create<OfflineManager>(nullptr,
