@@ -8,13 +8,13 @@ SettingsScreen {
     title: "House Rules"
 
     readonly property url cards: Qt.resolvedUrl("../../../Images/Cards/Faces/")
-    readonly property int cardWidth: 118
-    readonly property int cardHeight: 166
+    readonly property int cardWidth: 92
+    readonly property int cardHeight: 130
     readonly property int cardStep: cardWidth + Theme.spacing
     readonly property int rowWidth: bodyWidth - 2 * Theme.panelPadding
 
     ScrollList {
-        objectName: "Rules"
+        objectName: "RulesList"
         width: screen.bodyWidth
         height: screen.bodyHeight
 
@@ -61,15 +61,6 @@ SettingsScreen {
                         model: ["Half", "Full", "Off"]
                     }
                 }
-            }
-        }
-
-        Panel {
-            width: parent.width
-
-            Column {
-                width: screen.rowWidth
-                spacing: Theme.spacingSmall
 
                 Toggle {
                     objectName: "diamondDueceHighToggle"
@@ -138,7 +129,6 @@ SettingsScreen {
 
             Column {
                 width: screen.rowWidth
-                spacing: Theme.spacingSmall
 
                 Toggle { objectName: "bags"; width: parent.width; text: "Bags" }
                 Toggle { objectName: "tenForTwo"; width: parent.width; text: "Ten for two" }
