@@ -40,8 +40,8 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
-    GameServices::StartWithMainScene(*launched);
     engine::Scene::Create<ScreenManager>(nullptr);
+    GameServices::StartWithMainScene(*launched);
 }
 
 }  // namespace spades
