@@ -11,6 +11,7 @@
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/menus/MainMenu.h"
 
 namespace spades {
 namespace {
@@ -39,7 +40,7 @@ void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     GameServices::StartWithMainScene(*launched);
-    engine::Scene::Create<ScreenManager>(nullptr);
+    engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
 }
 
 }  // namespace spades
