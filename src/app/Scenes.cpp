@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/GameServices.h"
-#include "app/SaveHolder.h"
+#include "app/LocalData.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/menus/MainMenu.h"
 
 namespace spades {
 namespace {
@@ -26,9 +27,9 @@ std::optional<LaunchOptions> launched;
 
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
-    GameServices::Open(options);
-    SaveHolder::Open(options.dataFolder);
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
+    GameServices::Open(options);
+    LocalData::Open(options.dataFolder);
     GameServices::StartDuringSplash(options);
     engine::Scene::Create<OfflineManager>(nullptr,
                                           platform::MakeInterfaceReachability(options.settings.server));
@@ -40,8 +41,8 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
-    engine::Scene::Create<ScreenManager>(nullptr);
     GameServices::StartWithMainScene(*launched);
+    engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
 }
 
 }  // namespace spades

@@ -16,7 +16,8 @@ namespace {
 using testsupport::DriverProcess;
 using Json = nlohmann::ordered_json;
 
-constexpr auto kAfterSplash = "advance 1.6";
+// Past the splash and the main menu's entry, and the push explainer of a first start.
+constexpr auto kAfterSplash = "advance 3";
 // Long enough for any fade of the screen stack to end.
 constexpr auto kSettle = "advance 1.2";
 
@@ -136,7 +137,7 @@ TEST_F(SettingsMenus, ChangedHouseRulesAreReportedSavedAtCloseAndFoundAfterARest
         }
         EXPECT_EQ(NamedEvents(folder), expected) << "every rule reports its change as it is made";
         EXPECT_FALSE(LastCustomEvent(folder, "houseRulesChanged")) << "the summary waits for the close";
-        ASSERT_TRUE(Steps(first, {"tap Close", kSettle}));
+        ASSERT_TRUE(Steps(first, {"tap HouseRulesMenu/Close", kSettle}));
         const auto summary = LastCustomEvent(folder, "houseRulesChanged");
         ASSERT_TRUE(summary);
         EXPECT_EQ((*summary)["houseRulesSetGameScore"], "500");
@@ -189,7 +190,7 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
         secondTrack = Seen(*look, "trackName")["text"];
         EXPECT_FALSE(Seen(*look, "loopImage").is_null()) << "one track repeats now";
         EXPECT_TRUE(Seen(*look, "sequenceImage").is_null());
-        ASSERT_TRUE(Steps(first, {"tap Close", kSettle}));
+        ASSERT_TRUE(Steps(first, {"tap AudioMenu/Close", kSettle}));
         const auto settings = LastCustomEvent(folder, "audioSettingsChanged");
         ASSERT_TRUE(settings);
         EXPECT_EQ(*settings, Json::parse(R"({"audioSound": true, "musicVolume": -122, "sfxVolume": -200,
@@ -211,7 +212,7 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
         ASSERT_TRUE(off);
         EXPECT_EQ(Seen(*off, "musicSlider")["enabled"], false) << "no volume to set with the sound off";
         EXPECT_EQ(Seen(*off, "sfxSlider")["enabled"], false);
-        ASSERT_TRUE(Steps(second, {"tap Close", kSettle}));
+        ASSERT_TRUE(Steps(second, {"tap AudioMenu/Close", kSettle}));
         EXPECT_EQ(NamedEvents(folder), std::vector<std::string>{"Audio_Sound_OFF"});
         EXPECT_EQ(second.Quit(), 0);
     }
@@ -252,7 +253,7 @@ TEST_F(SettingsMenus, TheOptionsMenuOpensASettingsScreenAboveItAndShowsAgainWhen
     ASSERT_TRUE(over);
     EXPECT_FALSE(Seen(*over, "HouseRulesMenu").is_null());
     EXPECT_TRUE(Seen(*over, "OptionsMenu").is_null()) << "the options menu waits hidden underneath";
-    ASSERT_TRUE(Steps(driver, {"tap Close", kSettle}));
+    ASSERT_TRUE(Steps(driver, {"tap HouseRulesMenu/Close", kSettle}));
     const auto back = driver.Send("look");
     ASSERT_TRUE(back);
     EXPECT_TRUE(Seen(*back, "HouseRulesMenu").is_null());
@@ -264,7 +265,7 @@ TEST_F(SettingsMenus, TheOptionsMenuOpensASettingsScreenAboveItAndShowsAgainWhen
 TEST_F(SettingsMenus, TheTutorialOpensItsLinksAndReportsWhichPagesThePlayerSawAtClose) {
     DriverProcess driver({}, folder);
     ASSERT_TRUE(Steps(driver, {kAfterSplash, "open TutorialMenu", kSettle, "tap HowToPlay", "tap HowToPlay",
-                               "tap Share", "tap GettingStarted", "tap Close", kSettle}));
+                               "tap Share", "tap GettingStarted", "tap TutorialMenu/Close", kSettle}));
     EXPECT_EQ(NamedEvents(folder),
               (std::vector<std::string>{"Tutorial_HowtoPlay_but", "Tutorial_HowtoPlay_but"}));
     EXPECT_EQ(
