@@ -145,7 +145,7 @@ TEST_F(SettingsMenus, ChangedHouseRulesAreReportedSavedAtCloseAndFoundAfterARest
         EXPECT_EQ((*summary)["houseRulesDoubleSet"], "Off");
         EXPECT_EQ((*summary)["houseDeuceHigh"], "Diamond");
         EXPECT_EQ((*summary)["houseRulesBags"], false);
-        EXPECT_EQ(first.Quit(), 0);
+        EXPECT_EQ(first.Quit(), 0) << first.ErrorOutput();
     }
     DriverProcess second({}, folder);
     ASSERT_TRUE(Steps(second, {kAfterSplash, "open HouseRulesMenu", kSettle}));
@@ -160,7 +160,7 @@ TEST_F(SettingsMenus, ChangedHouseRulesAreReportedSavedAtCloseAndFoundAfterARest
               Seen(*look, "spadesDuece")["rect"][0].get<double>())
         << "with the deuce of diamonds high it stands first among the top trumps";
     EXPECT_EQ(NamedEvents(folder).size(), std::size(cases) - 2) << "opening the screen reports nothing";
-    EXPECT_EQ(second.Quit(), 0);
+    EXPECT_EQ(second.Quit(), 0) << second.ErrorOutput();
 }
 
 TEST_F(SettingsMenus, ThePowerClockSwapsTheTargetForItsClockAndKeepsTheChoice) {
@@ -176,7 +176,7 @@ TEST_F(SettingsMenus, ThePowerClockSwapsTheTargetForItsClockAndKeepsTheChoice) {
     ASSERT_TRUE(points);
     EXPECT_TRUE(Seen(*points, "timeScoreDropDown").is_null());
     EXPECT_EQ(Seen(*points, "scoreTargetDropdown")["value"], "350 points");
-    EXPECT_EQ(driver.Quit(), 0);
+    EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 
 TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose) {
@@ -196,7 +196,7 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
         EXPECT_EQ(*settings, Json::parse(R"({"audioSound": true, "musicVolume": -122, "sfxVolume": -200,
                                              "soundTrack": ")" +
                                          secondTrack + R"(", "soundtrackRepeat": "Repeat"})"));
-        EXPECT_EQ(first.Quit(), 0);
+        EXPECT_EQ(first.Quit(), 0) << first.ErrorOutput();
     }
     {
         DriverProcess second({}, folder);
@@ -214,7 +214,7 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
         EXPECT_EQ(Seen(*off, "sfxSlider")["enabled"], false);
         ASSERT_TRUE(Steps(second, {"tap AudioMenu/Close", kSettle}));
         EXPECT_EQ(NamedEvents(folder), std::vector<std::string>{"Audio_Sound_OFF"});
-        EXPECT_EQ(second.Quit(), 0);
+        EXPECT_EQ(second.Quit(), 0) << second.ErrorOutput();
     }
     DriverProcess third({}, folder);
     ASSERT_TRUE(Steps(third, {kAfterSplash, "open AudioMenu", kSettle}));
@@ -222,7 +222,7 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
     ASSERT_TRUE(look);
     EXPECT_EQ(Seen(*look, "soundToggle")["value"], false);
     EXPECT_EQ(Seen(*look, "musicSlider")["enabled"], false);
-    EXPECT_EQ(third.Quit(), 0);
+    EXPECT_EQ(third.Quit(), 0) << third.ErrorOutput();
 }
 
 TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePopupInstead) {
@@ -243,7 +243,7 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
     ASSERT_TRUE(asked);
     EXPECT_EQ(SeenIn(*asked, "PopupTwoButton", "Title")["text"], "Register or Login to access your profile?")
         << "a player who has not registered is asked to first";
-    EXPECT_EQ(driver.Quit(), 0);
+    EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 
 TEST_F(SettingsMenus, TheOptionsMenuOpensASettingsScreenAboveItAndShowsAgainWhenItCloses) {
@@ -259,7 +259,7 @@ TEST_F(SettingsMenus, TheOptionsMenuOpensASettingsScreenAboveItAndShowsAgainWhen
     EXPECT_TRUE(Seen(*back, "HouseRulesMenu").is_null());
     EXPECT_FALSE(SeenIn(*back, "OptionsMenu", "Audio").is_null());
     EXPECT_EQ(NamedEvents(folder), std::vector<std::string>{"Options_HouseRules_but"});
-    EXPECT_EQ(driver.Quit(), 0);
+    EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 
 TEST_F(SettingsMenus, TheTutorialOpensItsLinksAndReportsWhichPagesThePlayerSawAtClose) {
@@ -271,7 +271,7 @@ TEST_F(SettingsMenus, TheTutorialOpensItsLinksAndReportsWhichPagesThePlayerSawAt
     EXPECT_EQ(
         LastCustomEvent(folder, "tutorialMenu"),
         Json::parse(R"({"howToPlaySelect": true, "houseRulesSelect": false, "gameFeaturesSelect": false})"));
-    EXPECT_EQ(driver.Quit(), 0);
+    EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
     // Without a configuration document every link is still the text it starts as.
     const std::string log = driver.ErrorOutput();
     size_t opened = 0;
