@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "platform/HttpClient.h"
 #include "services/AnalyticsController.h"
-#include "services/FirebasePushNotificator.h"
+#include "services/PushNotificator.h"
 #include "services/ServerDataTimeHandler.h"
 #include "ui/AudioController.h"
 
@@ -65,7 +65,7 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
 }
 
 void GameServices::StartWithMainScene(const LaunchOptions& options) {
-    engine::Scene::Create<FirebasePushNotificator>(nullptr, options.dataFolder);
+    engine::Scene::Create<PushNotificator>(nullptr, options.dataFolder);
 }
 
 }  // namespace spades

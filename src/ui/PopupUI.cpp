@@ -36,6 +36,10 @@ engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, engine::Object& parent) {
     return InstantiatePrefab(PopupTemplatePath(popup), parent);
 }
 
+engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, const engine::Group& container) {
+    return InstantiatePrefab(PopupTemplatePath(popup), container);
+}
+
 void PopupUI::Awake() {
     using engine::Presence;
     // It blocks from the frame in which it is made, before its panel has even begun to slide.
@@ -44,7 +48,6 @@ void PopupUI::Awake() {
     messageText = Find<engine::Text>("Message", Presence::Optional);
     yesButton = Find<engine::Button>("Yes", Presence::Optional);
     copyButton = Find<engine::Button>("Copy", Presence::Optional);
-    yesText = Find<engine::Text>("Yes", Presence::Optional);
     panel = Find<engine::Group>("Panel");
     panel.SetVisible(false);
 }
@@ -142,7 +145,7 @@ void PopupUI::OnButtonPressed(const std::string& name) {
 
 void PopupUI::OnButtonDown(const std::string& /*name*/) {
     if (!closing) {
-        ShellSound::PlaySFX(SFXid::buttonPress);
+        AudioController::PlaySFX(SFXid::buttonPress);
     }
 }
 
@@ -160,7 +163,7 @@ void PopupUI::BeginClose() {
     }
     closing = true;
     StopSequence(slideIn);
-    ShellSound::PlaySFX(slideOutSound);
+    AudioController::PlaySFX(slideOutSound);
     StartSequence(Slide(false, 0));
     StartSequence(DestroyRealTime(kCloseSeconds));
 }
@@ -180,7 +183,7 @@ engine::Sequence PopupUI::Slide(bool isIn, double delay) {
 
 engine::Sequence PopupUI::PlaySlideInSound(double delay) {
     co_await engine::RealSeconds{delay};
-    ShellSound::PlaySFX(slideInSound);
+    AudioController::PlaySFX(slideInSound);
 }
 
 engine::Sequence PopupUI::CloseAfter(double delay) {
@@ -198,7 +201,7 @@ engine::Sequence PopupUI::CheckForTap(double allowedTime) {
     co_await engine::RealSeconds{kTapIgnoredSeconds};
     while (!closing && engine::Time::Real() - start < allowedTime) {
         if (engine::Pointer::JustReleased() && !IsCovered(*this)) {
-            ShellSound::PlaySFX(SFXid::buttonPress);
+            AudioController::PlaySFX(SFXid::buttonPress);
             BeginClose();
             co_return;
         }

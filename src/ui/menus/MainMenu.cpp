@@ -7,7 +7,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "services/AnalyticsController.h"
-#include "services/FirebasePushNotificator.h"
+#include "services/PushNotificator.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 #include "ui/menus/PushNotificationInfoUI.h"
@@ -64,7 +64,7 @@ void MainMenu::RunStartUpWork() {
 // registered by the next launch's menu rather than shown it again.
 void MainMenu::ShowFirstLaunchExplainerOrRegister() {
     if (engine::Settings::GetInt(kFirstLaunchKey, 0) != 0) {
-        if (FirebasePushNotificator* push = FirebasePushNotificator::Instance()) {
+        if (PushNotificator* push = PushNotificator::Instance()) {
             push->Register();
         }
         return;

@@ -1,6 +1,6 @@
 #include "ui/menus/PushNotificationInfoUI.h"
 
-#include "services/FirebasePushNotificator.h"
+#include "services/PushNotificator.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
@@ -32,7 +32,7 @@ void PushNotificationInfoUI::OnButtonPressed(const std::string& name) {
     if (name != "Close") {
         return;
     }
-    if (FirebasePushNotificator* push = FirebasePushNotificator::Instance()) {
+    if (PushNotificator* push = PushNotificator::Instance()) {
         push->Register();
     }
     ScreenManager::Instance()->RemoveScreen();

@@ -11,14 +11,14 @@
 
 namespace spades {
 
-class FirebasePushNotificator : public engine::Object {
+class PushNotificator : public engine::Object {
 public:
     static constexpr auto kTokenLine = "Received a registration token for push messages";
     static constexpr auto kMessageLine = "Received a new message from: ";
 
-    explicit FirebasePushNotificator(std::filesystem::path dataFolder);
+    explicit PushNotificator(std::filesystem::path dataFolder);
 
-    static FirebasePushNotificator* Instance() { return instance.Get(); }
+    static PushNotificator* Instance() { return instance.Get(); }
 
     // Subscribes to the token and to messages. Each call adds another pair of subscriptions, so each
     // report is then written once per call.
@@ -32,7 +32,7 @@ protected:
 private:
     engine::Sequence AskForToken();
 
-    static inline engine::Ref<FirebasePushNotificator> instance;
+    static inline engine::Ref<PushNotificator> instance;
 
     PushService service;
 };

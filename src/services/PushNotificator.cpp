@@ -1,17 +1,17 @@
-#include "services/FirebasePushNotificator.h"
+#include "services/PushNotificator.h"
 
 #include "engine/Log.h"
 
 namespace spades {
 
-FirebasePushNotificator::FirebasePushNotificator(std::filesystem::path dataFolder)
-    : Object("FirebasePushNotificator"), service(std::move(dataFolder)) {}
+PushNotificator::PushNotificator(std::filesystem::path dataFolder)
+    : Object("PushNotificator"), service(std::move(dataFolder)) {}
 
-void FirebasePushNotificator::Awake() {
+void PushNotificator::Awake() {
     instance = this;
 }
 
-void FirebasePushNotificator::Register() {
+void PushNotificator::Register() {
     service.TokenReceived.Add(*this, [](const std::string&) { engine::Log::Info(kTokenLine); });
     service.MessageReceived.Add(*this, [](const PushMessage& message) {
         engine::Log::Info(std::string(kMessageLine) + message.from);
@@ -19,11 +19,11 @@ void FirebasePushNotificator::Register() {
     StartSequence(AskForToken());
 }
 
-void FirebasePushNotificator::HandMessage(const PushMessage& message) {
+void PushNotificator::HandMessage(const PushMessage& message) {
     service.Deliver(message);
 }
 
-engine::Sequence FirebasePushNotificator::AskForToken() {
+engine::Sequence PushNotificator::AskForToken() {
     // As a device's messaging does, the token comes on a later frame than the registration.
     co_await engine::NextFrame{};
     service.RequestToken();

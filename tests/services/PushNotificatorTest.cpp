@@ -5,7 +5,7 @@
 
 #include "engine/Frames.h"
 #include "engine/Scene.h"
-#include "services/FirebasePushNotificator.h"
+#include "services/PushNotificator.h"
 #include "services/TempFolder.h"
 
 namespace spades {
@@ -34,13 +34,13 @@ protected:
 
 TEST_F(PushTest, TokenIsMadeOnceAndNeverWrittenToTheLog) {
     testing::internal::CaptureStderr();
-    auto push = engine::Scene::Create<FirebasePushNotificator>(nullptr, folder.path);
+    auto push = engine::Scene::Create<PushNotificator>(nullptr, folder.path);
     push->Register();
     enginetest::RunFrames(3);
     const std::string log = testing::internal::GetCapturedStderr();
     const std::string token = StoredToken(folder.path);
     ASSERT_EQ(token.size(), 64u);
-    EXPECT_EQ(Count(log, FirebasePushNotificator::kTokenLine), 1) << log;
+    EXPECT_EQ(Count(log, PushNotificator::kTokenLine), 1) << log;
     for (std::size_t at = 0; at + 8 <= token.size(); at += 8) {
         EXPECT_EQ(log.find(token.substr(at, 8)), std::string::npos) << "part of the token in: " << log;
     }
@@ -49,15 +49,15 @@ TEST_F(PushTest, TokenIsMadeOnceAndNeverWrittenToTheLog) {
               std::filesystem::perms::none);
 
     engine::Scene::Destroy(*push);
-    push = engine::Scene::Create<FirebasePushNotificator>(nullptr, folder.path);
+    push = engine::Scene::Create<PushNotificator>(nullptr, folder.path);
     push->Register();
     enginetest::RunFrames(3);
     EXPECT_EQ(StoredToken(folder.path), token) << "the next run keeps the token";
 }
 
 TEST_F(PushTest, EachRegistrationLogsEveryLaterMessageOnceMore) {
-    const auto push = engine::Scene::Create<FirebasePushNotificator>(nullptr, folder.path);
-    EXPECT_EQ(FirebasePushNotificator::Instance(), push.Get());
+    const auto push = engine::Scene::Create<PushNotificator>(nullptr, folder.path);
+    EXPECT_EQ(PushNotificator::Instance(), push.Get());
     testing::internal::CaptureStderr();
     push->HandMessage({.from = "before", .link = "spades://news"});
     push->Register();
