@@ -5,6 +5,7 @@
 
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
+#include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "game/rules/HouseRules.h"
@@ -64,6 +65,40 @@ TEST_F(MenuScene, TheMenuSlidesItsPanelOutForSixTenthsOfASecondBeforeTheNextScre
     EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
     EXPECT_FALSE(menu->ActiveSelf());
     EXPECT_EQ(panel.CanvasPosition().y, menu->Find<engine::Group>("bottomPanelExit").CanvasPosition().y);
+}
+
+// The stack opens a main menu when it starts and whenever a pop leaves it empty, a pop-all included.
+TEST_F(MenuScene, TheStackAlwaysComesBackToAFreshMainMenu) {
+    engine::Scene::Destroy(*spades::ScreenManager::Instance());
+    engine::Scene::Create<spades::ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
+    const auto screens = [] { return spades::ScreenManager::Instance()->Screens(); };
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    const auto first = MainMenu::Instance();
+    EXPECT_EQ(screens()[0], engine::Ref<engine::Object>(first));
+
+    CreditsMenu::ShowUI();
+    Seconds(1.5);
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1.5);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_EQ(MainMenu::Instance(), first) << "closing a screen shows the menu under it again";
+
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    EXPECT_FALSE(first);
+    const auto second = MainMenu::Instance();
+    EXPECT_EQ(screens()[0], engine::Ref<engine::Object>(second));
+
+    CreditsMenu::ShowUI();
+    Seconds(1.5);
+    spades::ScreenManager::Instance()->RemoveAllScreen();
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(MainMenu::Instance());
+    EXPECT_FALSE(CreditsMenu::Instance());
 }
 
 TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
