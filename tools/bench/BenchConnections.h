@@ -1,0 +1,46 @@
+#pragma once
+// Many relay connections over WebSocket, all on the thread that runs one io_context, for the load
+// generator. What they carry is up to the caller.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <boost/asio/io_context.hpp>
+
+namespace bench {
+
+struct BenchTarget {
+    std::string host = "127.0.0.1";
+    std::uint16_t port = 0;
+    std::string path = "/relay";
+};
+
+class BenchConnections {
+public:
+    struct Events {
+        std::function<void(std::size_t index)> opened;
+        std::function<void(std::size_t index, std::string_view text)> received;
+        std::function<void(std::size_t index, std::string why)> failed;
+    };
+
+    BenchConnections(boost::asio::io_context& io, BenchTarget target, std::size_t count, Events events);
+    ~BenchConnections();
+    BenchConnections(const BenchConnections&) = delete;
+    BenchConnections& operator=(const BenchConnections&) = delete;
+
+    // Connects and shakes hands; `opened` follows, or `failed`.
+    void Open(std::size_t index);
+    // Frames leave in the order given.
+    void Send(std::size_t index, std::string text);
+    void CloseAll();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl;
+};
+
+}  // namespace bench
