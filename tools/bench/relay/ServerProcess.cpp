@@ -44,7 +44,8 @@ std::optional<std::string> FirstLine(int fd) {
 
 std::optional<ServerProcess> ServerProcess::Start(const std::filesystem::path& program,
                                                   std::string& problem) {
-    std::string folderTemplate = (std::filesystem::temp_directory_path() / "spades-bench-XXXXXX").string();
+    std::string folderTemplate =
+        (std::filesystem::temp_directory_path() / "spades-relay-load-XXXXXX").string();
     if (mkdtemp(folderTemplate.data()) == nullptr) {
         problem = "no temporary folder for the server's data";
         return std::nullopt;

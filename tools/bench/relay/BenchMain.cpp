@@ -1,4 +1,4 @@
-// spades-bench: a bounded load generator for the chat relay of spades-server, on loopback only.
+// spades-relay-load: a bounded load generator for the chat relay of spades-server, on loopback only.
 // It checks that no move is lost or reordered, how quickly moves reach every seat, and what an idle
 // connection costs the server.
 
@@ -55,7 +55,7 @@ struct Options {
     double soloRate = 20;
 };
 
-constexpr std::string_view kUsage = R"(usage: spades-bench [options]
+constexpr std::string_view kUsage = R"(usage: spades-relay-load [options]
   --url URL            a running server on loopback (http://127.0.0.1:PORT); else one is started
   --server PATH        the spades-server to start (default: the one beside this program)
   --server-pid PID     with --url, the server's process, for its memory
@@ -93,7 +93,7 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
         const std::string_view name = argv[i];
         const auto* option = std::ranges::find(kOptions, name, &std::pair<std::string_view, Setter>::first);
         if (option == kOptions.end() || i + 1 >= argc || !option->second(argv[++i])) {
-            fmt::print(stderr, "spades-bench: bad option {}\n{}", name, kUsage);
+            fmt::print(stderr, "spades-relay-load: bad option {}\n{}", name, kUsage);
             return std::nullopt;
         }
     }
@@ -103,7 +103,8 @@ std::optional<Options> ParseOptions(int argc, char** argv) {
                        options.soloSeconds <= kMaxSeconds && options.rate > 0 && options.rate <= kMaxRate &&
                        options.soloRate > 0 && options.soloRate <= kMaxRate;
     if (!sound) {
-        fmt::print(stderr, "spades-bench: the options are out of bounds (four connections to a table)\n{}",
+        fmt::print(stderr,
+                   "spades-relay-load: the options are out of bounds (four connections to a table)\n{}",
                    kUsage);
         return std::nullopt;
     }
@@ -183,21 +184,22 @@ std::filesystem::path ServerProgram(const Options& options) {
 
 int Run(const Options& options) {
     if (!RaiseOpenFileLimit(options.connections)) {
-        fmt::print(stderr, "spades-bench: cannot raise the open-file limit to {}\n", options.connections);
+        fmt::print(stderr, "spades-relay-load: cannot raise the open-file limit to {}\n",
+                   options.connections);
         return 2;
     }
     std::string problem;
     std::optional<ServerProcess> server =
         options.url.empty() ? ServerProcess::Start(ServerProgram(options), problem) : std::nullopt;
     if (options.url.empty() && !server) {
-        fmt::print(stderr, "spades-bench: {}\n", problem);
+        fmt::print(stderr, "spades-relay-load: {}\n", problem);
         return 2;
     }
     const std::string url = server ? server->Url() : options.url;
     const pid_t serverPid = server ? server->Pid() : static_cast<pid_t>(options.serverPid);
     const auto target = LoopbackTarget(url, options.relayPath);
     if (!target) {
-        fmt::print(stderr, "spades-bench: {} is not a loopback address with a port\n", url);
+        fmt::print(stderr, "spades-relay-load: {} is not a loopback address with a port\n", url);
         return 2;
     }
     fmt::print("relay at ws://{}:{}{}\n", target->host, target->port, target->path);
