@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -114,6 +115,17 @@ void ToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt 6.4's software renderer never frees the textures it caches for images, so every program that drew
+// an image would end with a leak report. Leaks are matched on whole call stacks to name only that one.
+extern "C" const char* __asan_default_options() {
+    return "fast_unwind_on_malloc=0";
+}
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:QSGRenderContext::textureForFactory\n";
+}
+#endif
+
 struct Runtime::Impl {
     std::unique_ptr<QGuiApplication> app;
     std::unique_ptr<QQmlEngine> qml;
@@ -198,6 +210,8 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
 Runtime::~Runtime() {
     Scene::Clear();
     Templates::DispatchControls();
+    // The templates of the objects just destroyed go now, while the window they draw in still stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     impl->window.reset();
     Templates::ForgetCompiled();
     impl->qml.reset();

@@ -46,7 +46,7 @@ Item {
         Column { objectName: "Rows" }
     }
     Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
-    Image { objectName: "Photo"; x: 900; width: 20; height: 20 }
+    Image { objectName: "Photo"; x: 900; width: 20; height: 20; cache: false }
     Rectangle {
         objectName: "Glow"; width: 10; height: 10
         NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
@@ -148,6 +148,9 @@ TEST_F(Templated, AnImageShowsAPictureFromOutside) {
     screen->Find<engine::Image>("Photo").SetPicture(*picture);
     Frames(1);
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
+    Scene::Destroy(screen);
+    Frames(2);
+    runtime->Window()->grabWindow();
 }
 
 TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
