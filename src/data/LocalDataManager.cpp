@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "common/Overloaded.h"
 #include "data/JsonValues.h"
 
 namespace spades {
@@ -21,11 +22,6 @@ constexpr std::int64_t kFewestCoins = std::numeric_limits<std::int32_t>::min();
 constexpr std::string_view kSavedPlayerKey = "savedPlayer";
 constexpr std::string_view kSmackTalkKey = "selectedSmackTalkMessages";
 constexpr std::string_view kCoinsKey = "coins";
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 }  // namespace
 
@@ -110,7 +106,7 @@ void LocalDataManager::Save() {
     prefs.SetString(kSavedPlayerKey, JsonValues::Compact(SavedPlayer.ToDictionary()));
     for (const SavedKey& saved : SavedKeys()) {
         std::visit(
-            Overloaded{
+            common::Overloaded{
                 [&](const SavedKey::Flag& flag) { prefs.SetInt(saved.key, this->*flag.property ? 1 : 0); },
                 [&](const SavedKey::Number& number) { prefs.SetInt(saved.key, this->*number.property); },
                 [&](const SavedKey::Level& level) { prefs.SetFloat(saved.key, this->*level.property); },
@@ -125,7 +121,7 @@ void LocalDataManager::Save() {
 void LocalDataManager::Load() {
     LoadSavedPlayer();
     for (const SavedKey& saved : SavedKeys()) {
-        std::visit(Overloaded{
+        std::visit(common::Overloaded{
                        [&](const SavedKey::Flag& flag) {
                            this->*flag.property = prefs.GetInt(saved.key, flag.byDefault ? 1 : 0) == 1;
                        },

@@ -4,14 +4,11 @@
 #include <array>
 #include <charconv>
 
+#include "common/Overloaded.h"
+
 namespace spades {
 
 namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 constexpr std::string_view kTrue = "True";
 constexpr std::string_view kFalse = "False";
@@ -51,7 +48,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }  // namespace
 
 SystemDataTypes PrefValues::TypeOf(const PrefValue& value) {
-    return std::visit(Overloaded{
+    return std::visit(common::Overloaded{
                           [](const std::string&) { return SystemDataTypes::String; },
                           [](bool) { return SystemDataTypes::Boolean; },
                           [](std::int32_t) { return SystemDataTypes::Int32; },
@@ -62,7 +59,7 @@ SystemDataTypes PrefValues::TypeOf(const PrefValue& value) {
 }
 
 std::string PrefValues::TextOf(const PrefValue& value) {
-    return std::visit(Overloaded{
+    return std::visit(common::Overloaded{
                           [](const std::string& text) { return text; },
                           [](bool flag) { return std::string(flag ? kTrue : kFalse); },
                           [](std::int32_t number) { return NumberText(number); },

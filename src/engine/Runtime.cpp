@@ -115,17 +115,6 @@ void ToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
 
 }  // namespace
 
-#if defined(__SANITIZE_ADDRESS__)
-// Qt 6.4's software renderer never frees the textures it caches for images, so every program that drew
-// an image would end with a leak report. Leaks are matched on whole call stacks to name only that one.
-extern "C" const char* __asan_default_options() {
-    return "fast_unwind_on_malloc=0";
-}
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:QSGRenderContext::textureForFactory\n";
-}
-#endif
-
 struct Runtime::Impl {
     std::unique_ptr<QGuiApplication> app;
     std::unique_ptr<QQmlEngine> qml;

@@ -238,7 +238,9 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
 }
 
-// Every template of the game, found on disk, so that each new screen is checked without a new test.
+// Every template of the game, found on disk, so that each new screen is checked without a new test. The
+// kit's components are parts of templates, not templates: they are made, in all their states, by the kit
+// sheet, which is one of the templates.
 TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     const std::filesystem::path resources = SPADES_RESOURCES;
     int argc = 1;
@@ -252,7 +254,7 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     engine::Runtime runtime(argc, argv,
                             {.resources = resources, .headless = true, .width = 1080, .height = 1920});
     int checked = 0;
-    for (const char* folder : {"Prefabs", "Kit"}) {
+    for (const char* folder : {"Prefabs"}) {
         if (!std::filesystem::exists(resources / folder)) {
             continue;
         }
