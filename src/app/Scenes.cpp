@@ -1,29 +1,35 @@
 #include "app/Scenes.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "platform/Reachability.h"
+#include "ui/OfflineManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/SplashPanelController.h"
 
 namespace spades {
 namespace {
 
-// Moves on to the main scene once the splash scene has begun.
-class SplashScene : public engine::Object {
-public:
-    SplashScene() : Object("Splash") {}
-
-protected:
-    void Start() override { engine::Scene::Load(&Scenes::BuildMain); }
-};
+constexpr auto kSplashTemplate = "Prefabs/Scenes/Splash";
+constexpr auto kSplashPicture = "Images/Backgrounds/Splash";
 
 }  // namespace
 
-void Scenes::BuildSplash() {
-    engine::Scene::Create<SplashScene>(nullptr);
+void Scenes::BuildSplash(const AppSettings& settings) {
+    // The services that need nothing of the main scene start here, during the splash, and outlive it.
+    engine::Scene::Create<OfflineManager>(nullptr, platform::MakeInterfaceReachability(settings.server));
+    engine::Templates::Instantiate<SplashPanelController>(kSplashTemplate, nullptr,
+                                                          std::vector<std::string>{kSplashPicture},
+                                                          kSplashSeconds, &Scenes::BuildMain);
 }
 
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
+    engine::Scene::Create<ScreenManager>(nullptr);
 }
 
 }  // namespace spades
