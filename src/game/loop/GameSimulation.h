@@ -14,13 +14,17 @@
 #include "game/loop/GameController.h"
 #include "game/loop/TableScene.h"
 #include "game/rules/RulesEngine.h"
+#include "ui/BaseUI.h"
+#include "ui/IAnimatedScreen.h"
 
 namespace spades {
 
 class PlayerInfo;
 
-class GameSimulation : public engine::Object, public RulesEngine {
+class GameSimulation : public BaseUI<GameSimulation>, public IAnimatedScreen, public RulesEngine {
 public:
+    static constexpr auto kTemplate = "Prefabs/Game/GameSimulation";
+
     // What the game screen learns from outside the table.
     struct Outside {
         std::function<bool()> isMultiplayer;  // the running game is an online game
@@ -40,11 +44,15 @@ public:
     static constexpr int kTimeOutsToEndGame = 3;
     static constexpr int kTimeOutCost = 300;
 
-    GameSimulation(std::unique_ptr<TableScene> table, Outside outside = {});
+    // Makes the table of a new screen once its template is in place.
+    using TableMaker = std::function<std::unique_ptr<TableScene>(GameSimulation& screen)>;
+
+    GameSimulation(TableMaker makeTable, Outside outside = {});
     ~GameSimulation() override;
 
-    // The running game screen, or none.
-    static GameSimulation* Instance();
+    // The running game screen; a new one from its template when there is none. The caller sets the
+    // game up with Init in the same frame.
+    static engine::Ref<GameSimulation> ShowUI(Outside outside = {});
 
     // A new game for the local player (none plays as "Player 1") under the given rule book (none
     // plays to 250).
@@ -57,8 +65,9 @@ public:
     static inline int MultiplayerFreezeWaitTime = 60;
 
     // The screen's life: the screen stack runs these when it shows and hides the screen.
-    engine::Sequence ShowScreen();
-    engine::Sequence HideScreen();
+    engine::Sequence ShowScreen() override;
+    engine::Sequence HideScreen() override;
+    bool StaysActiveUnderOthers() const override { return true; }
     void StartGame();
     void StartGameLoop();
     void UpdateHeader(bool isBiddingOver);
@@ -86,6 +95,7 @@ public:
 
     bool IsMultiplayer() const;
     TableScene& Table() { return *table; }
+    const Outside& Settings() const { return outside; }
     GameController& Controller() { return controller; }
     int AvatarOf(int seat) const { return avatars[seat]; }
 
@@ -108,10 +118,12 @@ public:
     int loserDifferenceScore = 0;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnPause(bool paused) override;
     void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
     // Requests are named before they are awaited: GCC 12 destroys a braced temporary written inside a
@@ -175,6 +187,7 @@ private:
     std::string TargetText() const;
     void SetUpPowerClock();
 
+    TableMaker makeTable;
     std::unique_ptr<TableScene> table;
     Outside outside;
     GameController controller{*this};

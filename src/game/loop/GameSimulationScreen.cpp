@@ -12,6 +12,8 @@
 #include "engine/Time.h"
 #include "game/ai/CardAI.h"
 #include "game/loop/GameSimulation.h"
+#include "game/loop/GameTable.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 
@@ -19,8 +21,6 @@ using engine::NextFrame;
 using engine::Sequence;
 
 namespace {
-
-GameSimulation* current = nullptr;
 
 constexpr float kShortClock = 600;
 constexpr float kMiddleClock = 900;
@@ -40,28 +40,46 @@ int RandomAvatar() {
 
 }  // namespace
 
-GameSimulation::GameSimulation(std::unique_ptr<TableScene> scene, Outside from)
-    : Object("GameSimulation"),
-      RulesEngine(RulesEngine::Outside{
+GameSimulation::GameSimulation(TableMaker maker, Outside from)
+    : RulesEngine(RulesEngine::Outside{
           .handOrder = [this] { return outside.handOrder ? outside.handOrder() : 0; },
           .isOnline = [this] { return IsMultiplayer(); },
           .winnerCard = {},
           .bidShown = [this](int seat, int bid, int possibles) { table->ShowBid(seat, bid, possibles); },
           .log = [](const std::string& line) { engine::Log::Info(line); }}),
-      table(std::move(scene)),
+      makeTable(std::move(maker)),
       outside(std::move(from)) {
-    current = this;
-    table->ShowPauseButton(false);
+    SetName("GameSimulation");
 }
 
-GameSimulation::~GameSimulation() {
-    if (current == this) {
-        current = nullptr;
+GameSimulation::~GameSimulation() = default;
+
+engine::Ref<GameSimulation> GameSimulation::ShowUI(Outside outside) {
+    if (Instance()) {
+        return Instance();
+    }
+    // At the scene's top level, not among the dynamic screens, so that leaving the table clears it
+    // through the screen stack alone.
+    const auto made = engine::Templates::Instantiate<GameSimulation>(
+        kTemplate, nullptr, [](GameSimulation& screen) { return GameTable::Build(screen); },
+        std::move(outside));
+    SetInstance(made);
+    return made;
+}
+
+void GameSimulation::Awake() {
+    SetInstance(*this);
+    table = makeTable(*this);
+    table->ShowPauseButton(false);
+    if (const auto screens = ScreenManager::Instance()) {
+        screens->AddScreen(*this);
     }
 }
 
-GameSimulation* GameSimulation::Instance() {
-    return current;
+void GameSimulation::OnButtonPressed(const std::string& name) {
+    if (name == "PauseButton") {
+        PauseButtonPressed();
+    }
 }
 
 bool GameSimulation::IsMultiplayer() const {
@@ -128,9 +146,6 @@ void GameSimulation::Update() {
 
 void GameSimulation::OnDestroy() {
     AbandonTurn();
-    if (current == this) {
-        current = nullptr;
-    }
 }
 
 std::string GameSimulation::TargetText() const {
@@ -203,6 +218,10 @@ Sequence GameSimulation::ShowScreen() {
             table->ShowBagCounters(RuleBook().GetUseBags());
         }
         co_return;
+    }
+    if (!startAnimation) {
+        // Shown at once on an empty screen stack, before the screen's first frame has set it up.
+        co_await NextFrame{};
     }
     if (!startAnimation) {
         co_return;

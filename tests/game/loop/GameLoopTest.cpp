@@ -1,4 +1,5 @@
 #include <numeric>
+#include <set>
 
 #include "game/loop/GameScreen.h"
 
@@ -127,12 +128,21 @@ TEST_F(GameLoop, OpenFirstHandHasNoBiddingAndTheSecondHandDoes) {
 TEST_F(GameLoop, FirstHandBoardEndsTheGameWhenATeamIsUnderForty) {
     rules.FirstHandOpen = true;
     rules.FirstHandBoard = true;
-    Begin(4);
-    RunToGameOver();
-    // An open hand scores ten a book, so one side is always under 40.
-    EXPECT_EQ(game->HandsPlayed(), 1);
-    EXPECT_TRUE(journal.results.back().isGameOver);
-    EXPECT_FALSE(journal.Shown(Popup::HandOver));
+    std::set<bool> outcomes;
+    for (const int seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        journal = {};
+        Begin(seed);
+        RunUntil([this] { return table->PromptOpen() || game->HandsPlayed() == 2; });
+        const bool underForty = std::min(game->playHands.front().HandScores[0].GetTotalScore(),
+                                         game->playHands.front().HandScores[1].GetTotalScore()) < 40;
+        outcomes.insert(underForty);
+        EXPECT_EQ(table->PromptOpen(), underForty);
+        EXPECT_EQ(journal.Shown(Popup::HandOver), !underForty);
+        engine::Scene::Destroy(*game);
+        Step();
+    }
+    EXPECT_EQ(outcomes.size(), 2u) << "the seeds should both end a game and let one go on";
 }
 
 TEST_F(GameLoop, ATurnThatRunsOutPlaysForThePlayer) {

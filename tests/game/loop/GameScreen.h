@@ -19,7 +19,15 @@ class GameScreenTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 0.05;
 
-    GameScreenTest() { rules = HouseRules{.HouseTargetScore = 250, .Timer = false}; }
+    GameScreenTest() {
+        rules = HouseRules{.HouseTargetScore = 250, .Timer = false};
+        // The player follows suit where it can: the first card that doesn't renege.
+        local.card = [this](const std::vector<int>& held) -> std::optional<int> {
+            const auto legal =
+                std::ranges::find_if(held, [this](int card) { return !game->IsCardRenege(0, card); });
+            return legal == held.end() ? held.front() : *legal;
+        };
+    }
     void TearDown() override {
         engine::Scene::Clear();
         engine::Time::SetScale(1);
@@ -29,14 +37,18 @@ protected:
     void Begin(int seed, bool online = false) {
         PseudoRandom::SetSeed(seed);
         engine::Random::Seed(static_cast<std::uint64_t>(seed));
-        auto scripted = std::make_unique<ScriptedTable>(journal, local);
-        scripted->timerRule = rules.Timer || online;
-        table = scripted.get();
         GameSimulation::Outside outside;
         if (online) {
             outside.isMultiplayer = [] { return true; };
         }
-        game = engine::Scene::Create<GameSimulation>(nullptr, std::move(scripted), outside);
+        const bool timed = rules.Timer || online;
+        const auto makeTable = [this, timed](GameSimulation&) {
+            auto scripted = std::make_unique<ScriptedTable>(journal, local);
+            scripted->timerRule = timed;
+            table = scripted.get();
+            return std::unique_ptr<TableScene>(std::move(scripted));
+        };
+        game = engine::Scene::Create<GameSimulation>(nullptr, makeTable, outside);
         GameSimulation* screen = game.Get();
         table->heldCards = [screen]() -> const std::vector<int>& { return screen->players[0].Cards; };
         game->Init(nullptr, std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead,
