@@ -122,7 +122,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnPause(bool paused) override;
-    void OnDestroy() override;
     void OnButtonPressed(const std::string& name) override;
 
 private:

@@ -58,6 +58,19 @@ engine::Ref<GameSimulation> GameSimulation::ShowUI(Outside outside) {
     if (Instance()) {
         return Instance();
     }
+    // The player's own settings, read when they are needed so that a change applies to the next deal.
+    if (!outside.handOrder) {
+        outside.handOrder = [] {
+            const LocalDataManager* saved = LocalDataManager::Instance();
+            return saved ? saved->HandOrderSelected : 0;
+        };
+    }
+    if (!outside.setBook) {
+        outside.setBook = [] {
+            const LocalDataManager* saved = LocalDataManager::Instance();
+            return !saved || saved->SetBook;
+        };
+    }
     // At the scene's top level, not among the dynamic screens, so that leaving the table clears it
     // through the screen stack alone.
     const auto made = engine::Templates::Instantiate<GameSimulation>(
@@ -112,6 +125,9 @@ void GameSimulation::Start() {
         }
     }
     SetUpPowerClock();
+    if (IsMultiplayer()) {
+        table->ShowLeaveIcon();
+    }
 }
 
 void GameSimulation::SetUpPowerClock() {
@@ -142,10 +158,6 @@ void GameSimulation::Update() {
     }
     table->ShowTarget("00:00");
     EndGameLoop();
-}
-
-void GameSimulation::OnDestroy() {
-    AbandonTurn();
 }
 
 std::string GameSimulation::TargetText() const {

@@ -35,6 +35,8 @@ GameTable::GameTable(GameSimulation& screen) : screen(screen), board(Board::Crea
     scoreTarget = screen.Find<engine::Text>("ScoreTarget");
     header = screen.Find<engine::Group>("Header");
     pauseButton = screen.Find<engine::Group>("PauseButton");
+    pauseIcon = screen.Find<engine::Group>("pauseIcon");
+    crossIcon = screen.Find<engine::Group>("crossIcon");
     tableImage = screen.Find<engine::Image>("tableImage");
 }
 
@@ -79,7 +81,7 @@ bool GameTable::RenegReviewOpen() const {
 }
 
 void GameTable::CloseTurnControls() {
-    board->CancelDealCards();
+    CancelDealCards();
     StopWaitingForPlay();
     UnselectCards();
     stopped = {true, true};
@@ -250,6 +252,11 @@ void GameTable::ShowBags(int us, int them) {
 
 void GameTable::ShowPauseButton(bool shown) {
     pauseButton.SetVisible(shown);
+}
+
+void GameTable::ShowLeaveIcon() {
+    pauseIcon.SetVisible(false);
+    crossIcon.SetVisible(true);
 }
 
 Sequence GameTable::EnterPanels() {

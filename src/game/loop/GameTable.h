@@ -77,6 +77,7 @@ public:
     void ShowBagCounters(bool shown) override;
     void ShowBags(int us, int them) override;
     void ShowPauseButton(bool shown) override;
+    void ShowLeaveIcon() override;
     engine::Sequence EnterPanels() override;
     engine::Sequence ExitPanels() override;
 
@@ -101,6 +102,8 @@ private:
     engine::Text scoreTarget;
     engine::Group header;
     engine::Group pauseButton;
+    engine::Group pauseIcon;
+    engine::Group crossIcon;
     engine::Image tableImage;
     std::array<bool, 2> stopped{};
 };

@@ -170,6 +170,8 @@ public:
     virtual void ShowBagCounters(bool shown) = 0;
     virtual void ShowBags(int us, int them) = 0;
     virtual void ShowPauseButton(bool shown) = 0;
+    // Online the pause button leads out of the game, and shows a cross for it.
+    virtual void ShowLeaveIcon() = 0;
     virtual engine::Sequence EnterPanels() = 0;
     virtual engine::Sequence ExitPanels() = 0;
 

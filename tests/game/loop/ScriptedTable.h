@@ -114,6 +114,7 @@ public:
     void ShowBagCounters(bool) override {}
     void ShowBags(int, int) override {}
     void ShowPauseButton(bool) override {}
+    void ShowLeaveIcon() override {}
     engine::Sequence EnterPanels() override;
     engine::Sequence ExitPanels() override;
 

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
 #include "game/loop/GameTable.h"
 #include "game/rules/BaseRules.h"
@@ -160,6 +162,40 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     EXPECT_EQ(next->RuleBook().GetScoreTarget(), 250);
     auto& nextTable = static_cast<GameTable&>(next->Table());
     EXPECT_TRUE(FramesUntil([&] { return nextTable.GetBoard().Dealing(); }, 5)) << "the new game never dealt";
+}
+
+TEST_F(TableScreen, LeavingAtAnyMomentLeavesNothingAndTheNextGameDeals) {
+    ActiveHouseRules() = HouseRules{.HouseTargetScore = 250, .FirstHandOpen = true, .Timer = false};
+    struct Moment {
+        const char* name;
+        std::function<bool(GameSimulation&, GameTable&)> reached;
+    };
+    const Moment moments[] = {
+        {"mid-deal", [](GameSimulation&, GameTable& table) { return table.GetBoard().StandInCount() >= 5; }},
+        {"under a popup", [](GameSimulation&, GameTable&) { return PopupUI::Instance().Get() != nullptr; }},
+        {"mid-flight", [](GameSimulation& game, GameTable&) { return !game.PlayedCards.empty(); }},
+        {"waiting for the player",
+         [](GameSimulation&, GameTable& table) {
+             return table.GetBoard().GetHandForPlayer(0).WaitingForPlay();
+         }},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
+        ASSERT_TRUE(game);
+        game->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
+        auto& table = static_cast<GameTable&>(game->Table());
+        ASSERT_TRUE(FramesUntil([&] { return moment.reached(*game, table); }, 30));
+        game->ExitButtonPressed();
+        ASSERT_TRUE(FramesUntil([&] { return !game && !GameSimulation::Instance(); }, 5))
+            << "the screen stayed";
+        EXPECT_FALSE(PopupUI::Instance()) << "a popup stayed";
+        EXPECT_EQ(engine::Time::Scale(), 1);
+    }
+    const engine::Ref<GameSimulation> next = GameSimulation::ShowUI();
+    next->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
+    auto& table = static_cast<GameTable&>(next->Table());
+    EXPECT_TRUE(FramesUntil([&] { return table.GetBoard().StandInCount() == 13; }, 10));
 }
 
 }  // namespace
