@@ -26,6 +26,9 @@ struct TableScreen : testing::Test {
             argc, argv,
             engine::RuntimeOptions{
                 .resources = SPADES_RESOURCES, .headless = true, .width = 1080, .height = 1920});
+        const auto canvas =
+            engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
+        engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", canvas.Get());
         screen = engine::Templates::Instantiate<engine::Object>("Prefabs/Game/GameSimulation", nullptr);
         ASSERT_TRUE(screen);
         parts = TableParts::Build(
