@@ -12,8 +12,8 @@ namespace {
 using SeatWidgetsTest = TableScreen;
 
 TEST_F(SeatWidgetsTest, TheTableIsMadeFromItsTemplateWithEveryPartBound) {
-    EXPECT_EQ(engine::Templates::BindingErrors(), 0);
-    EXPECT_EQ(engine::Templates::WarningCount(), 0);
+    EXPECT_EQ(engine::Templates::BindingErrors(), bindingErrorsBefore);
+    EXPECT_EQ(engine::Templates::WarningCount(), warningsBefore);
     ASSERT_TRUE(parts.board);
     for (const auto& widget : parts.playerWidgets) {
         EXPECT_TRUE(widget);

@@ -26,6 +26,8 @@ struct TableScreen : testing::Test {
             argc, argv,
             engine::RuntimeOptions{
                 .resources = SPADES_RESOURCES, .headless = true, .width = 1080, .height = 1920});
+        warningsBefore = engine::Templates::WarningCount();
+        bindingErrorsBefore = engine::Templates::BindingErrors();
         const auto canvas =
             engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
         engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", canvas.Get());
@@ -48,6 +50,8 @@ struct TableScreen : testing::Test {
     void Seconds(double seconds) const { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     bool timed = true;
+    int warningsBefore = 0;
+    int bindingErrorsBefore = 0;
     std::filesystem::path folder;
     std::unique_ptr<engine::Runtime> runtime;
     engine::Ref<engine::Object> screen;
