@@ -58,7 +58,7 @@ void Group::Set(const char* property, const QVariant& value) const {
     }
 }
 
-const std::string Group::Name() const {
+std::string Group::Name() const {
     QQuickItem* item = Item();
     return item != nullptr ? item->objectName().toStdString() : std::string();
 }

@@ -25,7 +25,7 @@ public:
     explicit Group(ItemLink link) : link(std::move(link)) {}
 
     bool IsBound() const;
-    const std::string Name() const;
+    std::string Name() const;
     bool Visible() const;
     void SetVisible(bool visible) const;
     float Opacity() const;

@@ -2,7 +2,7 @@
 // A scene object: a named node of the scene with a transform in world units, children, an optional
 // sprite and collider, an optional screen template, and the timed sequences it owns.
 //
-// Steps, in the order of one frame (see Frame.h for the whole frame):
+// Steps, in the order of one frame (Runtime.h lists the whole frame):
 //   Awake       during the call that creates the object (Scene::Create or Instantiate), once.
 //   Start       at the beginning of the first frame after creation in which the object is active, once.
 //   Update      every frame while active, in creation order.

@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -198,6 +199,8 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
 Runtime::~Runtime() {
     Scene::Clear();
     Templates::DispatchControls();
+    // The templates of the objects just destroyed go now, while the window they draw in still stands.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     impl->window.reset();
     Templates::ForgetCompiled();
     impl->qml.reset();

@@ -1,45 +1,8 @@
 #pragma once
-// The answer of a reader of outside data: a value, or a text that says why there is none.
+// The device layer's readers answer with the one result type that every layer shares.
 
-#include <cassert>
-#include <optional>
-#include <string>
-#include <utility>
+#include "common/Result.h"
 
 namespace platform {
-
-template <class T>
-class Result {
-public:
-    static Result Success(T value) { return Result(std::move(value), {}); }
-    static Result Failure(std::string error) { return Result(std::nullopt, std::move(error)); }
-
-    bool Ok() const { return value.has_value(); }
-    explicit operator bool() const { return Ok(); }
-
-    const T& Value() const& {
-        assert(Ok());
-        return *value;
-    }
-    T& Value() & {
-        assert(Ok());
-        return *value;
-    }
-    T&& Value() && {
-        assert(Ok());
-        return std::move(*value);
-    }
-    const T* operator->() const { return &Value(); }
-    T* operator->() { return &Value(); }
-
-    // Empty when the value is there.
-    const std::string& Error() const { return error; }
-
-private:
-    Result(std::optional<T> value, std::string error) : value(std::move(value)), error(std::move(error)) {}
-
-    std::optional<T> value;
-    std::string error;
-};
-
+using common::Result;
 }  // namespace platform

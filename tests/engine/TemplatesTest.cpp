@@ -46,7 +46,7 @@ Item {
         Column { objectName: "Rows" }
     }
     Item { objectName: "Table"; y: 1000; width: 1080; height: 900 }
-    Image { objectName: "Photo"; x: 900; width: 20; height: 20 }
+    Image { objectName: "Photo"; x: 900; width: 20; height: 20; cache: false }
     Rectangle {
         objectName: "Glow"; width: 10; height: 10
         NumberAnimation on opacity { from: 0; to: 1; duration: 1000 }
@@ -148,6 +148,9 @@ TEST_F(Templated, AnImageShowsAPictureFromOutside) {
     screen->Find<engine::Image>("Photo").SetPicture(*picture);
     Frames(1);
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(910, 10), QColor(Qt::green));
+    Scene::Destroy(screen);
+    Frames(2);
+    runtime->Window()->grabWindow();
 }
 
 TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
@@ -235,7 +238,9 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
 }
 
-// Every template of the game, found on disk, so that each new screen is checked without a new test.
+// Every template of the game, found on disk, so that each new screen is checked without a new test. The
+// kit's components are parts of templates, not templates: they are made, in all their states, by the kit
+// sheet, which is one of the templates.
 TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     const std::filesystem::path resources = SPADES_RESOURCES;
     int argc = 1;
@@ -249,7 +254,7 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     engine::Runtime runtime(argc, argv,
                             {.resources = resources, .headless = true, .width = 1080, .height = 1920});
     int checked = 0;
-    for (const char* folder : {"Prefabs", "Kit"}) {
+    for (const char* folder : {"Prefabs"}) {
         if (!std::filesystem::exists(resources / folder)) {
             continue;
         }

@@ -1,10 +1,14 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Driver.h"
+#include "engine/Collider.h"
 #include "engine/Handles.h"
+#include "engine/Pointer.h"
+#include "engine/Sprite.h"
 #include "engine/Templates.h"
 #include "support/QtTest.h"
 
@@ -28,6 +32,7 @@ Item {
         objectName: "List"; x: 40; y: 800; width: 600; height: 300; contentHeight: 2000; clip: true
         Button { objectName: "Deep"; y: 1500; width: 300; height: 100; text: "Deep" }
     }
+    Item { objectName: "Table"; y: 1200; width: 1080; height: 720 }
 }
 )";
 
@@ -94,6 +99,7 @@ TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheir
     EXPECT_EQ(Seen("Controls/Close")["text"], "Close");
     EXPECT_EQ(Seen("Controls/Off")["enabled"], false);
     EXPECT_EQ(Seen("Controls/Sound")["value"], false);
+    EXPECT_TRUE(Seen("Controls/List/Deep").is_null()) << "scrolled out of its list, so not seen";
 
     for (const char* command :
          {"set Sound on", "set Volume 0.25", "set Order HCDS", "type Email ann@example.org"}) {
@@ -110,6 +116,47 @@ TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheir
     EXPECT_EQ(heard.back(), "ann@example.org") << "each key is an edit";
     EXPECT_FALSE(driver.Handle("set Order Spades")["ok"].get<bool>());
     EXPECT_FALSE(driver.Handle("set Sound maybe")["ok"].get<bool>());
+}
+
+// Notes what lies under the pointer in each frame it is pressed, as a hand view does.
+class Finger : public engine::Object {
+public:
+    void Update() override {
+        if (engine::Pointer::JustPressed()) {
+            const engine::Vec3 at = engine::Pointer::WorldPosition();
+            const auto hit = engine::Collider::RayCast({at.x, at.y});
+            touched.push_back(hit ? hit->Name() : "nothing");
+        }
+    }
+    std::vector<std::string> touched;
+};
+
+TEST_F(DriverCommands, TapFindsACardByItsNameAndPressesItInTheWorld) {
+    Write("Images/Card.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="196" height="276">)"
+                             R"(<rect width="196" height="276" rx="16" fill="#F6F1E4"/></svg>)");
+    const auto board = engine::Scene::Create<engine::Object>(panel.Get(), "Board");
+    const auto hand = engine::Scene::Create<engine::Object>(board.Get(), "Hand");
+    const auto finger = engine::Scene::Create<Finger>(nullptr);
+    for (const auto& [name, x, z] : {std::tuple{"card:61", 0.0f, 0.0f}, std::tuple{"card:62", 1.5f, -0.1f}}) {
+        const auto card = engine::Scene::Create<engine::Object>(hand.Get(), name);
+        card->SetPosition({x, -3, z});
+        card->AddSprite().SetSize({196 / 192.0f, 276 / 192.0f});
+        card->GetSprite()->SetPicture("Images/Card");
+        card->AddCollider();
+    }
+    panel->Find<engine::WorldView>("Table").Show(board);
+    Frames(1);
+    const auto seen = Seen("Controls/Table/Board/Hand/card:61");
+    ASSERT_FALSE(seen.is_null()) << driver.Handle("look").dump();
+    EXPECT_NEAR(seen["rect"][0].get<double>(), 540 - 98, 0.5);
+    EXPECT_NEAR(seen["rect"][1].get<double>(), 960 + 3 * 192 - 138, 0.5);
+
+    EXPECT_TRUE(driver.Handle("tap card:61")["ok"].get<bool>());
+    hand->FindChild("card:62")->SetPosition({0.2f, -3, -0.1f});  // now lies over the other one
+    const auto covered = driver.Handle("tap card:61");
+    EXPECT_FALSE(covered["ok"].get<bool>());
+    EXPECT_NE(covered.dump().find("covered by 'card:62'"), std::string::npos) << covered.dump();
+    EXPECT_EQ(finger->touched, std::vector<std::string>{"card:61"});
 }
 
 }  // namespace

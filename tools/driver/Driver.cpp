@@ -346,10 +346,9 @@ Driver::Answer Driver::Shot(const Words& words, std::string_view rest) {
 
 Driver::Answer Driver::Seed(const Words& words, std::string_view) {
     std::uint64_t seed = 0;
-    const std::string* text = words.size() == 2 ? &words[1] : nullptr;
-    if (text == nullptr ||
-        std::from_chars(text->data(), text->data() + text->size(), seed).ec != std::errc() ||
-        std::from_chars(text->data(), text->data() + text->size(), seed).ptr != text->data() + text->size()) {
+    const std::string text = words.size() == 2 ? words[1] : std::string();
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
         return Error("seed takes a whole number from 0");
     }
     engine::Random::SeedAll(seed);

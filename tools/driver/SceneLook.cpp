@@ -89,21 +89,33 @@ void AddSprites(engine::WorldPainter& painter, const std::string& path, std::vec
     }
 }
 
-void Walk(QQuickItem* item, const std::string& parentPath, std::vector<Seen>& out) {
+bool Outside(const Seen& seen, const QRectF& clip) {
+    return !clip.intersects(QRectF(seen.x, seen.y, std::max(seen.width, 1.0f), std::max(seen.height, 1.0f)));
+}
+
+// `clip` is the part of the canvas that the item's clipping ancestors let through.
+void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vector<Seen>& out) {
     if (!item->isVisible() || item->opacity() <= 0) {
         return;
     }
+    QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
+    const QRectF rect = item->mapRectToItem(canvas, QRectF(0, 0, item->width(), item->height()));
+    if (item->clip()) {
+        clip = clip.intersected(rect);
+    }
     if (auto* painter = dynamic_cast<engine::WorldPainter*>(item)) {
         if (painter->Root()) {
+            const std::size_t first = out.size();
             AddSprites(*painter, parentPath, out);
+            for (std::size_t i = first; i < out.size(); ++i) {
+                out[i].clippedOut = Outside(out[i], clip);
+            }
         }
         return;
     }
     const std::string name = item->objectName().toStdString();
     const std::string path = name.empty() ? parentPath : Join(parentPath, name);
     if (!name.empty()) {
-        QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
-        const QRectF rect = item->mapRectToItem(canvas, QRectF(0, 0, item->width(), item->height()));
         Seen seen;
         seen.path = path;
         if (Has(*item, "text")) {
@@ -116,10 +128,11 @@ void Walk(QQuickItem* item, const std::string& parentPath, std::vector<Seen>& ou
         seen.height = static_cast<float>(rect.height());
         seen.value = ValueOf(*item);
         seen.item = item;
+        seen.clippedOut = Outside(seen, clip);
         out.push_back(std::move(seen));
     }
     for (QQuickItem* child : InDrawingOrder(item)) {
-        Walk(child, path, out);
+        Walk(child, path, clip, out);
     }
 }
 
@@ -155,17 +168,21 @@ nlohmann::ordered_json Seen::ToJson() const {
     return json;
 }
 
-std::vector<Seen> SceneLook::Everything() {
+std::vector<Seen> SceneLook::Everything(bool clippedOut) {
     std::vector<Seen> seen;
+    const QRectF canvas(0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight);
     for (QQuickItem* child : InDrawingOrder(engine::Runtime::Instance().CanvasRoot())) {
-        Walk(child, "", seen);
+        Walk(child, "", canvas, seen);
+    }
+    if (!clippedOut) {
+        std::erase_if(seen, [](const Seen& each) { return each.clippedOut; });
     }
     return seen;
 }
 
 std::vector<Seen> SceneLook::Named(std::string_view name) {
     std::vector<Seen> found;
-    for (Seen& seen : Everything()) {
+    for (Seen& seen : Everything(true)) {
         const std::string& path = seen.path;
         const bool matches = path == name || (path.size() > name.size() && path.ends_with(name) &&
                                               path[path.size() - name.size() - 1] == '/');

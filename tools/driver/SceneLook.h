@@ -24,6 +24,7 @@ struct Seen {
     nlohmann::ordered_json value;        // null for what is not a control
     QQuickItem* item = nullptr;          // a template part
     engine::Ref<engine::Object> object;  // a sprite
+    bool clippedOut = false;             // scrolled out of its list, or off the canvas
 
     engine::Vec2 Centre() const { return {x + width / 2, y + height / 2}; }
     nlohmann::ordered_json ToJson() const;
@@ -31,7 +32,8 @@ struct Seen {
 
 class SceneLook {
 public:
-    static std::vector<Seen> Everything();
+    // What the player sees; with `clippedOut`, also what lies scrolled away, which a tap scrolls to.
+    static std::vector<Seen> Everything(bool clippedOut = false);
     // The visible objects whose path is NAME or ends in "/NAME", in drawing order.
     static std::vector<Seen> Named(std::string_view name);
     // The topmost part of the screen at a canvas point that would take a press, or none.

@@ -22,6 +22,24 @@ bool IsRenegingTrump(const PlayCard& play) {
     return play.isRenege && IsTrump(play.cardPlayed);
 }
 
+bool PlayedBy(const PlayBook& book, int seat) {
+    return std::ranges::any_of(book.Plays, [seat](const PlayCard& play) { return play.player == seat; });
+}
+
+int LedSuit(const PlayBook& book) {
+    return RuleSuit(book.Plays.front().cardPlayed);
+}
+
+// Leading a trump while spades are unbroken and a side card could have been led.
+bool IsEarlyTrump(const VkPlayer& player, int card, bool spadesBroken) {
+    return IsTrump(card) && !spadesBroken && HoldsSideCard(player);
+}
+
+// Playing off the led suit while holding it.
+bool FailsToFollow(const VkPlayer& player, int card, int ledSuit) {
+    return RuleSuit(card) != ledSuit && HoldsSuit(player, ledSuit);
+}
+
 }  // namespace
 
 PlayErr RulesEngine::IsCardValidToPlay(int seat, int card, bool forceAI) const {
@@ -33,25 +51,19 @@ PlayErr RulesEngine::IsCardValidToPlay(int seat, int card, bool forceAI) const {
     if (!book) {
         return PLAY_NOTLEAD;
     }
-    if (std::ranges::any_of(book->Plays, [seat](const PlayCard& play) { return play.player == seat; })) {
+    if (PlayedBy(*book, seat)) {
         return PLAY_ALREADYPLAYED;
     }
     if (seat == book->Lead) {
         // A person may lead a trump early and be charged for it; the computer never does.
-        const bool earlyTrump = IsTrump(card) && !spadesBroken && HoldsSideCard(player);
-        return earlyTrump && player.IsAI ? PLAY_SPADES_UNBROKEN : PLAY_SUCCESS;
+        return player.IsAI && IsEarlyTrump(player, card, spadesBroken) ? PLAY_SPADES_UNBROKEN : PLAY_SUCCESS;
     }
     if (book->Plays.empty()) {
         return PLAY_NOTLEAD;
     }
-    const int ledSuit = RuleSuit(book->Plays.front().cardPlayed);
-    if (RuleSuit(card) == ledSuit) {
-        return PLAY_SUCCESS;
-    }
-    if (HoldsSuit(player, ledSuit)) {
-        return player.IsAI || forceAI ? PLAY_OUTOFSUIT : PLAY_SUCCESS;
-    }
-    return PLAY_SUCCESS;
+    // A person may fail to follow and be charged for it, unless the computer chooses for them.
+    const bool heldToTheSuit = player.IsAI || forceAI;
+    return heldToTheSuit && FailsToFollow(player, card, LedSuit(*book)) ? PLAY_OUTOFSUIT : PLAY_SUCCESS;
 }
 
 bool RulesEngine::IsCardRenege(int seat, int card) const {
@@ -61,13 +73,9 @@ bool RulesEngine::IsCardRenege(int seat, int card) const {
         return false;
     }
     if (seat == book->Lead) {
-        return IsTrump(card) && !spadesBroken && HoldsSideCard(player);
+        return IsEarlyTrump(player, card, spadesBroken);
     }
-    if (book->Plays.empty()) {
-        return false;
-    }
-    const int ledSuit = RuleSuit(book->Plays.front().cardPlayed);
-    return RuleSuit(card) != ledSuit && HoldsSuit(player, ledSuit);
+    return !book->Plays.empty() && FailsToFollow(player, card, LedSuit(*book));
 }
 
 PlayErr RulesEngine::DoPlayCard(int seat, int card) {
@@ -112,7 +120,7 @@ PlayErr RulesEngine::CompleteBook() {
     if (!book || book->Plays.empty()) {
         return PLAY_SUCCESS;
     }
-    const int ledSuit = RuleSuit(book->Plays.front().cardPlayed);
+    const int ledSuit = LedSuit(*book);
     const bool renegingLead = IsRenegingTrump(book->Plays.front());
     const PlayCard* best = nullptr;
     for (const PlayCard& play : book->Plays) {

@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Overloaded.h"
 #include "platform/relay/RelaySocketWorker.h"
 #include "protocol/RelayLimits.h"
 
 namespace platform {
 
 using namespace protocol;
-
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-}  // namespace
 
 RelayClient::RelayClient(RelayClientListener& listener)
     : listener(listener), worker(std::make_unique<RelaySocketWorker>()) {}
@@ -141,7 +133,7 @@ void RelayClient::Ended() {
 
 void RelayClient::Deliver(const RelayEvent& event) {
     std::visit(
-        Overloaded{
+        common::Overloaded{
             [&](const RelayConnected& e) {
                 state = State::Connected;
                 region = e.region;

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/Overloaded.h"
 #include "protocol/RelayLimits.h"
 #include "server/relay/ChatRelay.h"
 
@@ -12,21 +13,12 @@ namespace server {
 
 using namespace protocol;
 
-namespace {
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
-}  // namespace
-
 void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& request) {
     if (from.user.empty() && !std::holds_alternative<RelayConnect>(request)) {
         Refuse(id, {RelayErrorCode::NotConnected, "the first request must be \"connect\""}, true);
         return;
     }
-    std::visit(Overloaded{
+    std::visit(common::Overloaded{
                    [&](const RelayConnect& r) { Connect(id, from, r); },
                    [&](const RelaySubscribe& r) { Subscribe(id, from, r); },
                    [&](const RelayUnsubscribe& r) { Unsubscribe(id, from, r); },

@@ -2,20 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "common/Overloaded.h"
+
 namespace server {
 
 using namespace protocol;
 
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
-
 std::string Describe(const RelayEvent& event) {
     return std::visit(
-        Overloaded{
+        common::Overloaded{
             [](const RelayConnected& e) { return fmt::format("connected {}", e.user); },
             [](const RelaySubscribed& e) {
                 return e.ok ? fmt::format("subscribed {} [{}]", e.channel, fmt::join(e.subscribers, " "))

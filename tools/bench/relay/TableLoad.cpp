@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 #include <fmt/format.h>
 
+#include "common/Overloaded.h"
 #include "protocol/RelayEvent.h"
 #include "protocol/RelayRequest.h"
 
@@ -23,11 +24,6 @@ constexpr std::size_t kOpeningAtOnce = 256;
 constexpr auto kIdleFor = 2s;
 constexpr auto kDrainFor = 2s;
 constexpr auto kTick = 1ms;
-
-template <class... Ts>
-struct Overloaded : Ts... {
-    using Ts::operator()...;
-};
 
 std::int64_t Nanoseconds(Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
@@ -106,7 +102,7 @@ private:
             Failed(i, "unreadable frame: " + event.Error().text);
             return;
         }
-        std::visit(Overloaded{
+        std::visit(common::Overloaded{
                        [&](const RelayConnected&) {
                            connections.Send(i, WriteRelayRequest(RelaySubscribe{Channel(i / kSeats), 4}));
                        },

@@ -1,0 +1,122 @@
+#include "data/RegexUtilities.h"
+
+#include <algorithm>
+
+namespace spades {
+
+namespace {
+
+constexpr char kAt = '@';
+constexpr char kQuote = '"';
+constexpr char kDot = '.';
+constexpr std::string_view kNameSigns = "-!#$%&'*+/=?^`{}|~";
+constexpr std::size_t kAddressGroups = 4;
+constexpr std::size_t kMostGroupDigits = 3;
+constexpr std::size_t kShortestLastLabel = 2;
+constexpr std::size_t kLongestLastLabel = 24;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsLetterOrDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsWordCharacter(char c) {
+    return IsLetterOrDigit(c) || c == '_';
+}
+
+bool IsQuotedName(std::string_view name) {
+    // The opening and closing quotes and at least one character between them.
+    if (name.size() < 3 || name.front() != kQuote || name.back() != kQuote) {
+        return false;
+    }
+    const std::string_view inside = name.substr(1, name.size() - 2);
+    return inside.back() != '\\' && inside.find('\n') == std::string_view::npos;
+}
+
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || !IsLetterOrDigit(name.front()) || !IsLetterOrDigit(name.back())) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        const bool allowed = IsWordCharacter(c) || kNameSigns.find(c) != std::string_view::npos ||
+                             (c == kDot && name[i + 1] != kDot);
+        if (!allowed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsAddressLiteral(std::string_view domain) {
+    if (domain.size() < 2 || domain.front() != '[' || domain.back() != ']') {
+        return false;
+    }
+    std::string_view inside = domain.substr(1, domain.size() - 2);
+    for (std::size_t group = 0; group < kAddressGroups; ++group) {
+        const std::size_t digits = std::find_if_not(inside.begin(), inside.end(), IsDigit) - inside.begin();
+        if (digits == 0 || digits > kMostGroupDigits) {
+            return false;
+        }
+        inside.remove_prefix(digits);
+        const bool last = group + 1 == kAddressGroups;
+        if (last) {
+            return inside.empty();
+        }
+        if (inside.empty() || inside.front() != kDot) {
+            return false;
+        }
+        inside.remove_prefix(1);
+    }
+    return false;
+}
+
+bool IsLabel(std::string_view label) {
+    return !label.empty() && IsLetterOrDigit(label.front()) &&
+           std::all_of(label.begin(), label.end(), [](char c) { return IsWordCharacter(c) || c == '-'; });
+}
+
+bool IsLastLabel(std::string_view label) {
+    return label.size() >= kShortestLastLabel && label.size() <= kLongestLastLabel &&
+           IsLetterOrDigit(label.front()) && IsLetterOrDigit(label.back()) &&
+           std::all_of(label.begin(), label.end(), [](char c) { return IsLetterOrDigit(c) || c == '-'; });
+}
+
+bool IsDomainName(std::string_view domain) {
+    const std::size_t lastDot = domain.rfind(kDot);
+    if (lastDot == std::string_view::npos || !IsLastLabel(domain.substr(lastDot + 1))) {
+        return false;
+    }
+    std::string_view labels = domain.substr(0, lastDot);
+    for (std::size_t dot = labels.find(kDot); dot != std::string_view::npos; dot = labels.find(kDot)) {
+        if (!IsLabel(labels.substr(0, dot))) {
+            return false;
+        }
+        labels.remove_prefix(dot + 1);
+    }
+    return IsLabel(labels);
+}
+
+}  // namespace
+
+// A quoted name may hold "@" itself, and a domain never does, so the name ends at the last "@" when it
+// is quoted and at the first otherwise.
+bool RegexUtilities::IsValidEmail(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const bool quoted = text.front() == kQuote;
+    const std::size_t at = quoted ? text.rfind(kAt) : text.find(kAt);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view name = text.substr(0, at);
+    const std::string_view domain = text.substr(at + 1);
+    const bool nameOk = quoted ? IsQuotedName(name) : IsPlainName(name);
+    const bool domainOk =
+        !domain.empty() && domain.front() == '[' ? IsAddressLiteral(domain) : IsDomainName(domain);
+    return nameOk && domainOk;
+}
+
+}  // namespace spades

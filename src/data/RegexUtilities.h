@@ -1,0 +1,23 @@
+#pragma once
+// The check that a text the player typed is an e-mail address, as the account screens ask for it.
+
+#include <string_view>
+
+namespace spades {
+
+class RegexUtilities {
+public:
+    // Letters in either case; one pass over the text, so a long hostile text costs no more than its
+    // length. Outside a quoted name only ASCII letters, digits and the listed signs are accepted.
+    //
+    // The name before the "@" is either quoted (a double quote, at least one character that is not a
+    // line break, then a double quote that no backslash precedes) or begins and ends with a letter or
+    // digit and holds only letters, digits, "_", single dots and the signs - ! # $ % & ' * + / = ? ^ `
+    // { } | ~. The domain is either four groups of one to three digits joined by dots inside square
+    // brackets, or labels ending in dots, each a letter or digit followed by letters, digits, "_" and
+    // "-", then a last label of 2 to 24 letters, digits and hyphens that begins and ends with a letter or
+    // digit. Nothing may come before or after, a line break included.
+    static bool IsValidEmail(std::string_view text);
+};
+
+}  // namespace spades
