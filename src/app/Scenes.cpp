@@ -1,38 +1,44 @@
 #include "app/Scenes.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/GameServices.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "platform/Reachability.h"
+#include "ui/OfflineManager.h"
+#include "ui/ScreenManager.h"
+#include "ui/SplashPanelController.h"
 
 namespace spades {
 namespace {
 
+constexpr auto kSplashTemplate = "Prefabs/Scenes/Splash";
+constexpr auto kSplashPicture = "Images/Backgrounds/Splash";
+
 // What the game was started with, for the main scene that the splash scene builds.
 std::optional<LaunchOptions> launched;
-
-// Moves on to the main scene once the splash scene has begun.
-class SplashScene : public engine::Object {
-public:
-    SplashScene() : Object("Splash") {}
-
-protected:
-    void Start() override { engine::Scene::Load(&Scenes::BuildMain); }
-};
 
 }  // namespace
 
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
     GameServices::Open(options);
+    // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);
-    engine::Scene::Create<SplashScene>(nullptr);
+    engine::Scene::Create<OfflineManager>(nullptr,
+                                          platform::MakeInterfaceReachability(options.settings.server));
+    engine::Templates::Instantiate<SplashPanelController>(kSplashTemplate, nullptr,
+                                                          std::vector<std::string>{kSplashPicture},
+                                                          kSplashSeconds, &Scenes::BuildMain);
 }
 
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
+    engine::Scene::Create<ScreenManager>(nullptr);
     GameServices::StartWithMainScene(*launched);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The program's two scenes: the splash scene it starts in, and the main scene that replaces it, which
-// holds the room and the canvas root under which every screen is made.
+// holds the room, the canvas root under which every screen is made, and the screen stack.
 
 #include "app/LaunchOptions.h"
 
@@ -10,6 +10,8 @@ class Scenes {
 public:
     static constexpr auto kCanvasRoot = "CanvasUIRoot";
     static constexpr auto kDynamicObjects = "DynamicObjects";
+    // The splash is one picture, shown for this long while the services start.
+    static constexpr float kSplashSeconds = 1.5f;
 
     static void BuildSplash(const LaunchOptions& options);
     static void BuildMain();

@@ -24,6 +24,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "ui/PopupUI.h"
 
 namespace driver {
 namespace {
@@ -122,7 +123,7 @@ const Driver::Command Driver::kCommands[] = {
     {"type", &Driver::Type},       {"set", &Driver::Set},         {"down", &Driver::Down},
     {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
     {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
-    {"link", &Driver::Link},       {"quit", &Driver::Quit},
+    {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -378,6 +379,26 @@ Driver::Answer Driver::Link(const Words& words, std::string_view rest) {
         return Error("link takes the link's text");
     }
     engine::DeviceReports::ReportLink(std::string(rest));
+    return Ok();
+}
+
+// Opens the shared popup of a kind as a screen of the game would, with its template's texts or the
+// given "TITLE|MESSAGE" (either may be empty, which keeps the template's).
+Driver::Answer Driver::Popup(const Words& words, std::string_view rest) {
+    const auto kind = words.size() >= 2 ? spades::PopupTypeNamed(words[1]) : std::nullopt;
+    if (!kind) {
+        return Error("popup takes the name of a popup kind, then optionally TITLE|MESSAGE");
+    }
+    const std::string_view texts = rest.substr(std::min(rest.size(), words[1].size() + 1));
+    const auto bar = texts.find('|');
+    const auto popup = spades::PopupUI::ShowUI(*kind);
+    if (!popup) {
+        return Error("the popup '" + words[1] + "' could not be made");
+    }
+    popup->SetData(std::string(texts.substr(0, bar)),
+                   bar == std::string_view::npos ? std::string() : std::string(texts.substr(bar + 1)), {},
+                   {});
+    Frame();
     return Ok();
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// The stack of open full screens: the top one is shown and active, the ones below it hidden and
+// inactive (all but the game screen, which keeps running under others). A push or a pop starts its own
+// timed sequence at once: the old top's hide runs to its end before the new top joins the stack and shows.
+
+#include <vector>
+
+#include "engine/Handles.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+#include "engine/Sequence.h"
+#include "ui/IAnimatedScreen.h"
+
+namespace spades {
+
+class ScreenManager : public engine::Object {
+public:
+    static constexpr double kFadeSeconds = 0.5;
+
+    ScreenManager() : Object("ScreenManager") {}
+
+    static engine::Ref<ScreenManager> Instance() { return instance; }
+
+    // Push, pop and pop-all: each starts its sequence on the manager and returns at once.
+    void AddScreen(engine::Object& screen);
+    void RemoveScreen();
+    void RemoveAllScreen();
+
+    // The pop sequence; with isAll every listed screen and every object of the main container goes.
+    engine::Sequence RemoveScreen(bool isAll);
+    engine::Sequence ShowAnimatedScreen(engine::Ref<engine::Object> screen);
+    engine::Sequence ShowOrHideLastScreen(bool isShow);
+
+    static IAnimatedScreen* GetAnimatedScreen(engine::Object& screen);
+    // The group's opacity from `from` to `to` over half a second of real time, so that it runs while
+    // the game is paused. A group that isn't there is left alone, and the fade still takes its time.
+    static engine::Sequence FadeScreen(engine::Group canvasGroup, float from, float to);
+
+    // The live screens of the stack, bottom first.
+    std::vector<engine::Ref<engine::Object>> Screens() const;
+
+protected:
+    void Awake() override;
+
+private:
+    void DropDestroyed();
+    // Runs the screen's own show or hide on the screen, so that the screen's end ends it too.
+    static engine::SequenceHandle Show(engine::Object& screen);
+    static engine::SequenceHandle Hide(engine::Object& screen);
+    static bool StaysActive(const engine::Ref<engine::Object>& screen);
+
+    static inline engine::Ref<ScreenManager> instance;
+    engine::Ref<engine::Object> mainContainer;
+    std::vector<engine::Ref<engine::Object>> screens;
+};
+
+}  // namespace spades
