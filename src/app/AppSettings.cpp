@@ -17,9 +17,20 @@ constexpr Key kKeys[] = {
     {"server", &AppSettings::server},
     {"website", &AppSettings::website},
     {"platform", &AppSettings::platform},
+    {"configAndroid", &AppSettings::configAndroid},
+    {"configAmazon", &AppSettings::configAmazon},
+    {"timeSource", &AppSettings::timeSource},
 };
 
 }  // namespace
+
+std::string AppSettings::Address(const std::string& setting) const {
+    if (setting.find("://") != std::string::npos) {
+        return setting;
+    }
+    const bool slash = server.ends_with('/') || setting.starts_with('/');
+    return server + (slash ? "" : "/") + setting;
+}
 
 std::variant<AppSettings, std::string> AppSettings::Read(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -12,6 +12,13 @@ struct AppSettings {
     std::string server = "http://127.0.0.1:8080";
     std::string website = "http://127.0.0.1:8080/site";
     std::string platform = "Android";
+    // The configuration documents and the time source: a full address, or a path on the server.
+    std::string configAndroid = "ValkrinAndroid.xml";
+    std::string configAmazon = "ValkrinAndroidAmazonUnderground.xml";
+    std::string timeSource = "";
+
+    // The full address of a setting that may be a path on the server.
+    std::string Address(const std::string& setting) const;
 
     // The defaults with the file's values over them; the error text says what is wrong with the file.
     static std::variant<AppSettings, std::string> Read(const std::filesystem::path& file);

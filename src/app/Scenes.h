@@ -2,7 +2,7 @@
 // The program's two scenes: the splash scene it starts in, and the main scene that replaces it, which
 // holds the room, the canvas root under which every screen is made, and the screen stack.
 
-#include "app/AppSettings.h"
+#include "app/LaunchOptions.h"
 
 namespace spades {
 
@@ -13,7 +13,7 @@ public:
     // The splash is one picture, shown for this long while the services start.
     static constexpr float kSplashSeconds = 1.5f;
 
-    static void BuildSplash(const AppSettings& settings);
+    static void BuildSplash(const LaunchOptions& options);
     static void BuildMain();
 };
 

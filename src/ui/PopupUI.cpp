@@ -142,7 +142,7 @@ void PopupUI::OnButtonPressed(const std::string& name) {
 
 void PopupUI::OnButtonDown(const std::string& /*name*/) {
     if (!closing) {
-        ShellSound::PlaySFX(SFXid::buttonPress);
+        AudioController::PlaySFX(SFXid::buttonPress);
     }
 }
 
@@ -160,7 +160,7 @@ void PopupUI::BeginClose() {
     }
     closing = true;
     StopSequence(slideIn);
-    ShellSound::PlaySFX(slideOutSound);
+    AudioController::PlaySFX(slideOutSound);
     StartSequence(Slide(false, 0));
     StartSequence(DestroyRealTime(kCloseSeconds));
 }
@@ -180,7 +180,7 @@ engine::Sequence PopupUI::Slide(bool isIn, double delay) {
 
 engine::Sequence PopupUI::PlaySlideInSound(double delay) {
     co_await engine::RealSeconds{delay};
-    ShellSound::PlaySFX(slideInSound);
+    AudioController::PlaySFX(slideInSound);
 }
 
 engine::Sequence PopupUI::CloseAfter(double delay) {
@@ -198,7 +198,7 @@ engine::Sequence PopupUI::CheckForTap(double allowedTime) {
     co_await engine::RealSeconds{kTapIgnoredSeconds};
     while (!closing && engine::Time::Real() - start < allowedTime) {
         if (engine::Pointer::JustReleased() && !IsCovered(*this)) {
-            ShellSound::PlaySFX(SFXid::buttonPress);
+            AudioController::PlaySFX(SFXid::buttonPress);
             BeginClose();
             co_return;
         }

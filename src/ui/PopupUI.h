@@ -10,16 +10,16 @@
 
 #include "engine/Handles.h"
 #include "engine/Sequence.h"
+#include "ui/AudioController.h"
 #include "ui/BaseUI.h"
 #include "ui/PopupType.h"
-#include "ui/ShellSound.h"
 
 namespace spades {
 
 class PopupUI : public BaseUI<PopupUI> {
 public:
     using Action = std::function<void()>;
-    using SFXid = ShellSound::SFXid;
+    using SFXid = AudioController::SFXid;
 
     static constexpr double kSlideSeconds = 0.3;
     static constexpr double kSlideInSoundDelay = 0.2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
+#include "ui/widgets/ButtonExtraEvents.h"
 
 namespace spades {
 namespace {
@@ -56,9 +57,16 @@ void UIBase::OnButtonPressed(std::string_view sender) {
 }
 
 void UIBase::OnButtonDown(std::string_view sender) {
-    if (TakesInput()) {
-        OnButtonDown(std::string(sender));
+    if (!TakesInput()) {
+        return;
     }
+    for (engine::Object* child : Children()) {
+        if (const auto* sound = dynamic_cast<const ButtonExtraEvents*>(child);
+            sound != nullptr && sound->Target().Name() == sender) {
+            sound->OnPointerDown();
+        }
+    }
+    OnButtonDown(std::string(sender));
 }
 
 bool UIBase::TakesInput() const {

@@ -21,10 +21,10 @@ std::string Paths(const nlohmann::ordered_json& look) {
 
 TEST(Driver, StartsInTheMainSceneAndAnswersEveryCommandOnALine) {
     DriverProcess driver;
-    const auto advanced = driver.Send("advance 0.5");
+    const auto advanced = driver.Send("advance 2");  // past the splash
     ASSERT_TRUE(advanced) << driver.ErrorOutput();
     EXPECT_TRUE((*advanced)["ok"].get<bool>());
-    EXPECT_NEAR((*advanced)["time"].get<double>(), 0.5, 1e-9) << "30 frames of 1/60 s";
+    EXPECT_NEAR((*advanced)["time"].get<double>(), 2, 1e-9) << "120 frames of 1/60 s";
 
     const auto look = driver.Send("look");
     ASSERT_TRUE(look);

@@ -1,4 +1,4 @@
-"""The card room after dark: the background, the wordmark and the splash that puts them together."""
+"""The card room after dark: the background, the wordmark, the splash and the app's icon."""
 
 import random
 
@@ -13,10 +13,10 @@ def sky(gid, top, bottom, middle=None):
     return linear(gid, stops, 0, 0, 0, 1)
 
 
-def stars(rng, count, y_max, colour="#F6F1E4"):
+def stars(rng, count, y_max, colour="#F6F1E4", width=W):
     out = []
     for _ in range(count):
-        x, y = rng.uniform(0, W), rng.uniform(0, y_max)
+        x, y = rng.uniform(0, width), rng.uniform(0, y_max)
         out.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="{n(rng.uniform(1, 2.6))}" fill="{colour}" '
                    f'fill-opacity="{n(rng.uniform(0.25, 0.8))}"/>')
     return "".join(out)
@@ -101,6 +101,49 @@ def logo_body(prefix="lg"):
     return defs, cards + title + letters
 
 
+ICON, ICON_CORNER = 512, 112
+
+
+def icon_skyline():
+    """A low row of towers with a few lit windows, its foot following the icon's rounded corners."""
+    tops = [(0, 404), (46, 380), (84, 420), (124, 366), (170, 398), (214, 350), (262, 388), (300, 360),
+            (346, 410), (384, 372), (430, 396), (474, 384), (512, 384)]
+    outline = "".join(f"H{x}V{y}" for x, y in tops[1:-1])
+    last = ICON - ICON_CORNER
+    shape = (f"M0,{tops[0][1]}{outline}H{ICON}V{last}A{ICON_CORNER},{ICON_CORNER} 0 0,1 {last},{ICON}"
+             f"H{ICON_CORNER}A{ICON_CORNER},{ICON_CORNER} 0 0,1 0,{last}Z")
+    lit = [(60, 396), (136, 384), (136, 410), (228, 368), (244, 396), (312, 378), (396, 390), (444, 412)]
+    windows = "".join(f"M{x},{y}h9v12h-9Z" for x, y in lit)
+    return f'<path d="{shape}" fill="#191634"/><path d="{windows}" fill="#FBDD8A" fill-opacity="0.8"/>'
+
+
+def icon_card(x, y, turn, rank, suit, ink):
+    """A card standing behind the spade, showing its corner."""
+    return (f'<g transform="translate({x},{y}) rotate({turn}) translate(-98,-138)">'
+            f'<rect x="6" y="10" width="196" height="276" rx="18" fill="#000000" fill-opacity="0.35"/>'
+            f'<rect width="196" height="276" rx="18" fill="url(#aiv)" stroke="#CDBF9F" stroke-width="3"/>'
+            f'<text x="32" y="62" {SLAB} font-size="52" text-anchor="middle" fill="{ink}">{rank}</text>'
+            f'<path d="{PATHS[suit]}" fill="{ink}" transform="translate(32,96) scale(0.3)"/></g>')
+
+
+def app_icon():
+    """The game's icon: a gold spade over two fanned cards, in the room's night colours."""
+    defs = (sky("asky", "#0D1024", "#33285A", "#1E1A44")
+            + linear("aiv", [(0, "#FFFCF3"), (1, "#EFE6D0")], 0, 0, 0.4, 1)
+            + linear("agold", [(0, "#FBDD8A"), (0.5, "#F0C25A"), (1, "#C98A26")], 0, 0, 0, 1))
+    spade = f'd="{PATHS["S"]}" transform="translate(256,300) scale(3.05)"'
+    body = (f'<rect width="{ICON}" height="{ICON}" rx="{ICON_CORNER}" fill="url(#asky)"/>'
+            + f'<g transform="translate(70,40)">{stars(random.Random(512), 12, 130, width=ICON - 140)}</g>'
+            + icon_skyline()
+            + icon_card(170, 200, -16, "A", "S", "#1B1B26") + icon_card(342, 200, 16, "K", "H", "#C8283C")
+            + f'<path d="{PATHS["S"]}" transform="translate(262,312) scale(3.05)" fill="#000000" fill-opacity="0.4"/>'
+            + f'<path {spade} fill="#0D1024" stroke="#0D1024" stroke-width="7" stroke-linejoin="round"/>'
+            + f'<path {spade} fill="url(#agold)" stroke="#7A4E10" stroke-width="2"/>'
+            + f'<rect x="3" y="3" width="{ICON - 6}" height="{ICON - 6}" rx="{ICON_CORNER - 3}" fill="none" '
+              f'stroke="#343B70" stroke-width="6"/>')
+    return document(ICON, ICON, body, defs)
+
+
 def build(root):
     sizes = []
     defs, body = room_body()
@@ -112,4 +155,5 @@ def build(root):
                        f'<defs>{ldefs}</defs>{lbody}</svg>\n'))
     splash = body + f'<g transform="translate(45,420) scale(1.1)">{lbody}</g>'
     sizes.append(write(root, "Backgrounds/Splash.svg", document(W, H, splash, defs + ldefs)))
+    sizes.append(write(root, "AppIcon.svg", app_icon()))
     return sizes

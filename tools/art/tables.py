@@ -1,13 +1,18 @@
-"""The round tables, seen from above (1000 x 1000): the default green one and twenty skins."""
+"""The round tables, seen from above (1000 x 1000): the default green one and every skin."""
 
 import math
 
-from svgkit import (document, n, polar, pts, radial, ring_path, sector, star, star_points,
-                    write)
+from svgkit import (SLAB, document, n, polar, pts, radial, ring_path, sector, star, star_points,
+                    use, write)
 from suits import PATHS
 
 C = 500
 RIM_OUT, RIM_IN, FELT = 488, 428, 418
+
+# The court, drawn lengthwise across the felt: 30 units to the metre, centred on the table.
+BALL, NAVY = "#F07A2E", "#16224E"
+SIDELINE, BASELINE = 225, 380
+PLANK = 26
 
 # Each skin: file, title, flavour, felt (centre, edge), rim, rim colours, pattern, emblem, accent.
 TABLES = [
@@ -53,6 +58,8 @@ TABLES = [
      ("#5A5A5A", "#1A1A1A"), "darkwood", ("#5A3A22", "#1E120A"), "checks", "S", "#F6F1E4"),
     ("Table20", "City Lights", "The skyline wraps around the table.",
      ("#23306A", "#0A0E2A"), "gold", ("#F7D77A", "#8A5A14"), "skyline", "S", "#FBDD8A"),
+    ("chiBasketballTable", "Windy City Court", "Hardwood, bright lights, nothing but net.",
+     ("#E6B877", "#B5773F"), "court", (BALL, NAVY), "court", "ball", "#F6F1E4"),
 ]
 
 
@@ -106,6 +113,17 @@ def rim(kind, colours):
             if i % 7 in (0, 1, 3, 4, 5):
                 a = i * 5 + 3.2
                 body.append(f'<path d="{sector(C, C, RIM_IN + 26, RIM_OUT - 6, a, a + 3.6)}" fill="#141414"/>')
+    elif kind == "court":
+        defs = radial("rim", [(0, "#B8501C"), (RIM_IN / RIM_OUT, "#B8501C"), (0.94, light), (1, "#B8501C")],
+                      C, C, RIM_OUT, units="userSpaceOnUse")
+        # A band of ball leather between navy stripes, its seams crossing like a ball's channels.
+        seams = "".join(f'M{n(x1)},{n(y1)}L{n(x2)},{n(y2)}' for x1, y1, x2, y2 in
+                        (polar(C, C, 440, a) + polar(C, C, 469, a) for a in range(0, 360, 15)))
+        body += [f'<path d="{seams}" stroke="#2A1408" stroke-width="2.5" stroke-opacity="0.7"/>',
+                 f'<circle cx="{C}" cy="{C}" r="454" fill="none" stroke="#2A1408" stroke-width="2" stroke-opacity="0.5"/>',
+                 f'<circle cx="{C}" cy="{C}" r="479" fill="none" stroke="{dark}" stroke-width="18"/>',
+                 f'<circle cx="{C}" cy="{C}" r="479" fill="none" stroke="{light}" stroke-width="2" stroke-opacity="0.7"/>',
+                 f'<circle cx="{C}" cy="{C}" r="434" fill="none" stroke="{dark}" stroke-width="12"/>']
     body.append(f'<circle cx="{C}" cy="{C}" r="{RIM_OUT - 2}" fill="none" stroke="#FFFFFF" '
                 f'stroke-width="2" stroke-opacity="0.18"/>')
     body.append(f'<circle cx="{C}" cy="{C}" r="{RIM_IN - 2}" fill="none" stroke="#E7C46A" stroke-width="6"/>')
@@ -255,7 +273,79 @@ def pattern(kind, accent):
                 if (i + k) % 3:
                     body.append(f'<circle cx="{n(x)}" cy="{n(y)}" r="3" fill="{a}" fill-opacity="0.85"/>')
         return "", "".join(body) + lines((300,), a, 0.25, 2)
+    if kind == "court":
+        return court(a)
     raise ValueError(kind)
+
+
+def half_width(offset):
+    """Half the felt's width at a distance from its centre line."""
+    return math.sqrt(max(FELT * FELT - offset * offset, 0))
+
+
+def planks():
+    """Maple boards running the length of the court, a little uneven in tone, with staggered joints."""
+    tones, seams, joints = {}, [], []
+    for i, x0 in enumerate(range(C - FELT, C + FELT, PLANK)):
+        x1 = min(x0 + PLANK, C + FELT)
+        h0, h1 = half_width(x0 - C), half_width(x1 - C)
+        tone = (i * 7) % 5
+        if tone:
+            tones.setdefault(tone, []).append(f"M{x0},{n(C - h0)}L{x1},{n(C - h1)}L{x1},{n(C + h1)}L{x0},{n(C + h0)}Z")
+        if i:
+            seams.append(f"M{x0},{n(C - h0)}V{n(C + h0)}")
+        reach = min(h0, h1) - 6
+        for y in range(C - FELT + (i * 137) % 230, C + FELT, 230):
+            if abs(y - C) < reach:
+                joints.append(f"M{x0},{y}H{x1}")
+    body = "".join(f'<path d="{"".join(d)}" fill="#6A3A14" fill-opacity="{n(0.025 * t)}"/>'
+                   for t, d in sorted(tones.items()))
+    body += (f'<path d="{"".join(seams)}" stroke="#7A4A20" stroke-width="1.5" stroke-opacity="0.3"/>'
+             f'<path d="{"".join(joints)}" stroke="#7A4A20" stroke-width="1.5" stroke-opacity="0.35"/>')
+    return body
+
+
+def court(line):
+    """The court's paint and lines over the boards; one end is drawn and turned for the other."""
+    ends = half_width(SIDELINE)
+    base = half_width(BASELINE)
+    top = C - BASELINE
+    corner = C - half_width(180)
+    stroke = f'fill="none" stroke="{line}" stroke-width="5"'
+    thin, thick = stroke.replace('"5"', '"4"'), stroke.replace('"5"', '"7"')
+    defs = (radial("gleam", [(0, "#FFFFFF", 0.22), (1, "#FFFFFF", 0)], 390, 330, 380, units="userSpaceOnUse")
+            + radial("ballg", [(0, "#FF9A4E"), (0.7, BALL), (1, "#B8501C")], C - 20, C - 20, 80,
+                     units="userSpaceOnUse")
+            + f'<g id="end">'
+            f'<path d="M{n(C - base)},{top}A{FELT},{FELT} 0 0,1 {n(C + base)},{top}Z" fill="{NAVY}"/>'
+            f'<rect x="426" y="{top}" width="148" height="174" fill="{NAVY}" fill-opacity="0.85" '
+            f'stroke="{line}" stroke-width="5"/>'
+            f'<path d="M446,294A54,54 0 0,0 554,294" {stroke}/>'
+            f'<path d="M446,294A54,54 0 0,1 554,294" {stroke} stroke-dasharray="12,10"/>'
+            f'<path d="M320,{n(corner)}V254A200,200 0 0,0 680,254V{n(corner)}" {stroke}/>'
+            f'<path d="M462,170A38,38 0 0,0 538,170" {thin}/>'
+            f'<path d="M426,200H412M426,232H412M426,264H412M574,200H588M574,232H588M574,264H588" {stroke}/>'
+            f'<path d="M{n(C - base)},{top}H{n(C + base)}" {stroke}/>'
+            f'<path d="M470,154H530" {thick}/>'
+            f'<circle cx="500" cy="170" r="14" fill="none" stroke="{BALL}" stroke-width="5"/></g>'
+            + star_defs())
+    aprons = (f'<path d="M{C - SIDELINE},{n(C - ends)}A{FELT},{FELT} 0 0,0 {C - SIDELINE},{n(C + ends)}Z" fill="{NAVY}"/>'
+              f'<path d="M{C + SIDELINE},{n(C - ends)}A{FELT},{FELT} 0 0,1 {C + SIDELINE},{n(C + ends)}Z" fill="{NAVY}"/>')
+    words = "".join(f'<text {SLAB} font-size="54" text-anchor="middle" fill="{BALL}" letter-spacing="4" '
+                    f'transform="translate({x},{C}) rotate({turn})" y="19">WINDY CITY</text>'
+                    + use("cs", x, C - 205) + use("cs", x, C + 205)
+                    for x, turn in ((C - 305, -90), (C + 305, 90)))
+    lines_ = (f'<path d="M{C - SIDELINE},{n(C - ends)}V{n(C + ends)}M{C + SIDELINE},{n(C - ends)}V{n(C + ends)}'
+              f'M{C - SIDELINE},{C}H{C + SIDELINE}" {stroke}/>'
+              f'<circle cx="{C}" cy="{C}" r="96" fill="{NAVY}" stroke="{line}" stroke-width="5"/>')
+    body = (planks() + f'<circle cx="{C}" cy="{C}" r="{FELT}" fill="url(#gleam)"/>' + aprons + words
+            + use("end") + f'<use xlink:href="#end" transform="rotate(180 {C} {C})"/>' + lines_)
+    return defs, body
+
+
+def star_defs():
+    """The six-pointed star of the city's flag, as painted on the sidelines."""
+    return f'<polygon id="cs" points="{pts(star_points(0, 0, 20, 9, 6))}" fill="#D8283A" stroke="#F6F1E4" stroke-width="2"/>'
 
 
 def emblem(kind, accent):
@@ -287,6 +377,12 @@ def emblem(kind, accent):
                 f'<path d="{ring_path(0, 0, 80, 56)}" fill-rule="evenodd"/>'
                 f'<rect x="-14" y="-110" width="28" height="220" rx="10"/>'
                 f'<rect x="-110" y="-14" width="220" height="28" rx="10"/></g>')
+    if kind == "ball":
+        # The game ball waits at centre court, the one thing on this table drawn at full strength.
+        r, k = 62, 40
+        return (f'<circle cx="{C}" cy="{C}" r="{r}" fill="url(#ballg)" stroke="#2A1408" stroke-width="3"/>'
+                f'<path d="M{C},{C - r}V{C + r}M{C - r},{C}H{C + r}M{C - k},{C - 47}Q{C - 14},{C} {C - k},{C + 47}'
+                f'M{C + k},{C - 47}Q{C + 14},{C} {C + k},{C + 47}" fill="none" stroke="#2A1408" stroke-width="3"/>')
     raise ValueError(kind)
 
 

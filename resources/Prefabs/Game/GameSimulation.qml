@@ -197,7 +197,7 @@ Item {
 
     // Where the deck lies and the books are played, and the edges along which each seat's cards lie.
     Item { objectName: "DeckStart"; x: screen.width / 2 - 1; y: screen.tableCentreY - 1; width: 2; height: 2 }
-    Item { objectName: "HandBottom"; x: 0; y: 1340; width: screen.width; height: 270 }
+    Item { objectName: "HandBottom"; x: 0; y: 1300; width: screen.width; height: 270 }
     Item { objectName: "HandRight"; x: 770; y: 775; width: 200; height: 200 }
     Item { objectName: "HandTop"; x: 440; y: 420; width: 200; height: 200 }
     Item { objectName: "HandLeft"; x: 110; y: 775; width: 200; height: 200 }

@@ -45,6 +45,6 @@ int main(int argc, char** argv) {
     }
     engine::Runtime runtime(argc, argv, {.resources = engine::Resources::FindRoot()});
     engine::Settings::Open(options.dataFolder);
-    spades::Scenes::BuildSplash(options.settings);
+    spades::Scenes::BuildSplash(options);
     return runtime.Run();
 }

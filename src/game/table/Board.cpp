@@ -26,7 +26,7 @@ constexpr int kMostPlayTurnExclusive = 190;
 // an arc wide enough for thirteen readable corners, a play line a card's height above the hand, and a
 // flick a quick mouse stroke reaches.
 constexpr Hand::Layout kPlayerHand{.handOrientation = Hand::Orientation::bottom,
-                                   .handRadius = 7.0f,
+                                   .handRadius = 6.3f,
                                    .handReselectionOffset = 0.3f,
                                    .cardZSpacing = -0.1f,  // later cards lie over earlier ones
                                    .cardSelectionOffset = 0.3f,

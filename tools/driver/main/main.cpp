@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         qtArgc, argv,
         {.resources = engine::Resources::FindRoot(), .headless = true, .width = 1080, .height = 1920});
     engine::Settings::Open(options.dataFolder);
-    spades::Scenes::BuildSplash(options.settings);
+    spades::Scenes::BuildSplash(options);
 
     driver::Driver driver;
     for (std::string line; !driver.Finished() && std::getline(std::cin, line);) {

@@ -1,0 +1,73 @@
+import QtQuick
+import Kit
+
+// The player's bid: how many books, and how many more might come, with the partner's bid for reference.
+Popup {
+    objectName: "BidScreen"
+
+    Column {
+        width: parent.width
+        spacing: Theme.spacing
+
+        Heading {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Your Bid"
+        }
+        Label {
+            objectName: "partnerBidText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.textSecondary
+            text: "Partner's Bid: -- - Poss: --"
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+            Label { anchors.verticalCenter: parent.verticalCenter; text: "Books" }
+            Text {
+                objectName: "booksText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0"
+                font.family: Theme.headingFont
+                font.weight: Font.Bold
+                font.pixelSize: Theme.fontHeading
+                color: Theme.heading
+            }
+        }
+        Slider {
+            objectName: "slider"
+            width: parent.width
+            from: 0
+            to: 13
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.spacing
+            Label { anchors.verticalCenter: parent.verticalCenter; text: "Possibles" }
+            Text {
+                objectName: "possiblesText"
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0"
+                font.family: Theme.headingFont
+                font.weight: Font.Bold
+                font.pixelSize: Theme.fontLarge
+                color: Theme.text
+            }
+        }
+        Slider {
+            objectName: "possiblesSlider"
+            width: parent.width
+            from: 0
+            to: 3
+            stepSize: 1
+            snapMode: Slider.SnapAlways
+        }
+        MainButton {
+            objectName: "Bid"
+            width: parent.width
+            text: "BID"
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#include "game/table/PlayerAdjustBid.h"
+
+#include <fmt/format.h>
+
+#include "engine/Templates.h"
+#include "game/table/TableScreens.h"
+#include "game/table/TableSound.h"
+
+namespace spades {
+namespace {
+
+// The partnership's bid in bold, with its possibles on a smaller line when it has any.
+std::string BidLine(std::string_view side, const Bid& bid) {
+    std::string line = fmt::format("<b>{}: {}</b>", side, bid.bid);
+    if (bid.possibles > 0) {
+        line += fmt::format("<br><small>Poss: {}</small>", bid.possibles);
+    }
+    return line;
+}
+
+}  // namespace
+
+engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(const engine::Group& container) {
+    instance = engine::Templates::InstantiateIn<PlayerAdjustBid>(kTemplate, container);
+    return instance;
+}
+
+void PlayerAdjustBid::Awake() {
+    canvasGroup = Find<engine::Group>("PlayerAdjustBid");
+    slider = Find<engine::Slider>("slider");
+    booksText = Find<engine::Text>("booksText");
+    usBidText = Find<engine::Text>("usBidText");
+    themBidText = Find<engine::Text>("themBidText");
+    slider.OnChanged([this](float) { OnSliderValueChanged(); });
+    StartSequence(TableScreens::Fade(canvasGroup, 0, 1));
+}
+
+void PlayerAdjustBid::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = {};
+    }
+}
+
+PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
+                                       std::function<void(int)> callback) {
+    onBidSelect = std::move(callback);
+    slider.SetRange(static_cast<float>(minBid), static_cast<float>(maxBid));
+    slider.SetValue(static_cast<float>(teamBid.bid));
+    // Kept as bid even below the slider's least value, until the player moves it.
+    bidValueSelected = teamBid.bid;
+    booksText.SetText(std::to_string(teamBid.bid));
+    themBidText.SetMarkup(BidLine("Them", opponentBid));
+    usBidText.SetMarkup(BidLine("Us", teamBid));
+    return *this;
+}
+
+void PlayerAdjustBid::OnSliderValueChanged() {
+    TableSound::Play("cardSelect");
+    bidValueSelected = static_cast<int>(slider.Value());
+    booksText.SetText(std::to_string(bidValueSelected));
+}
+
+void PlayerAdjustBid::BidButtonPressed() {
+    if (auto answer = std::exchange(onBidSelect, {})) {
+        answer(bidValueSelected);
+    }
+}
+
+void PlayerAdjustBid::OnButtonPressed(std::string_view name) {
+    if (name == "Bid") {
+        BidButtonPressed();
+    }
+}
+
+void PlayerAdjustBid::CloseScreen() {
+    StartSequence(Hiding());
+}
+
+engine::Sequence PlayerAdjustBid::HideScreen() {
+    // The fade is the dialog's own, so a turn waiting here is let go when the dialog goes.
+    const engine::SequenceHandle hiding = StartSequence(Hiding());
+    co_await hiding;
+}
+
+engine::Sequence PlayerAdjustBid::Hiding() {
+    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    engine::Scene::Destroy(*this);
+}
+
+}  // namespace spades

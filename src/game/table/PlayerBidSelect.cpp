@@ -1,0 +1,92 @@
+#include "game/table/PlayerBidSelect.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Templates.h"
+#include "game/table/TableScreens.h"
+#include "game/table/TableSound.h"
+
+namespace spades {
+
+engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& container) {
+    instance = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, container);
+    return instance;
+}
+
+void PlayerBidSelect::Awake() {
+    canvasGroup = Find<engine::Group>("BidScreen");
+    slider = Find<engine::Slider>("slider");
+    possiblesSlider = Find<engine::Slider>("possiblesSlider");
+    booksText = Find<engine::Text>("booksText");
+    partnerBidText = Find<engine::Text>("partnerBidText");
+    possiblesText = Find<engine::Text>("possiblesText");
+    slider.OnChanged([this](float) { OnSliderValueChanged(); });
+    possiblesSlider.OnChanged([this](float) { OnPossiblesValueChanged(); });
+    StartSequence(TableScreens::Fade(canvasGroup, 0, 1));
+}
+
+void PlayerBidSelect::OnDestroy() {
+    if (instance.Get() == this) {
+        instance = {};
+    }
+}
+
+PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int minBid, int maxBid,
+                                          std::function<void(int)> callback) {
+    onBidSelected = std::move(callback);
+    const int lowest = std::clamp(minBid - partnerBid, 0, minBid);
+    const int highest = std::clamp(maxBid - partnerBid, 0, maxBid);
+    slider.SetRange(static_cast<float>(lowest), static_cast<float>(highest));
+    slider.SetValue(static_cast<float>(lowest));
+    bidValueSelected = lowest;
+    booksText.SetText(std::to_string(lowest));
+    const bool partnerHasBid = partnerBid != 0;
+    partnerBidText.SetText(fmt::format("Partner's Bid: {} - Poss: {}",
+                                       partnerHasBid ? std::to_string(partnerBid) : "--",
+                                       partnerHasBid ? std::to_string(partnerPoss) : "--"));
+    return *this;
+}
+
+void PlayerBidSelect::OnSliderValueChanged() {
+    TableSound::Play("cardSelect");
+    bidValueSelected = static_cast<int>(slider.Value());
+    booksText.SetText(std::to_string(bidValueSelected));
+}
+
+void PlayerBidSelect::OnPossiblesValueChanged() {
+    TableSound::Play("cardSelect");
+    possibles = static_cast<int>(possiblesSlider.Value());
+    possiblesText.SetText(std::to_string(possibles));
+}
+
+void PlayerBidSelect::BidButtonPressed() {
+    // The answer stays set: a second press answers again, and the turn takes the first.
+    if (onBidSelected) {
+        onBidSelected(bidValueSelected);
+    }
+}
+
+void PlayerBidSelect::OnButtonPressed(std::string_view name) {
+    if (name == "Bid") {
+        BidButtonPressed();
+    }
+}
+
+void PlayerBidSelect::CloseScreen() {
+    StartSequence(Hiding());
+}
+
+engine::Sequence PlayerBidSelect::HideScreen() {
+    // The fade is the dialog's own, so a turn waiting here is let go when the dialog goes.
+    const engine::SequenceHandle hiding = StartSequence(Hiding());
+    co_await hiding;
+}
+
+engine::Sequence PlayerBidSelect::Hiding() {
+    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    engine::Scene::Destroy(*this);
+}
+
+}  // namespace spades

@@ -1,0 +1,53 @@
+#include "game/table/TableParts.h"
+
+#include <fmt/format.h>
+
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+
+namespace spades {
+namespace {
+
+using Direction = InGameAnimatedObject::Direction;
+
+struct Slide {
+    const char* panel;
+    Direction enter;
+    Direction exit;
+    const char* enterSfx;
+    const char* exitSfx;
+};
+// The table comes first and alone; the header and the seats follow it together from their own edges.
+constexpr Slide kSlides[] = {
+    {"tableSpinner", Direction::bottom, Direction::bottom, "tableSlideIn", "tableSliderOut"},
+    {"Header", Direction::top, Direction::top, "panelSlideIn", "panelSlideOut"},
+    {"Seat0", Direction::left, Direction::left, "", ""},
+    {"Seat1", Direction::right, Direction::right, "", ""},
+    {"Seat2", Direction::top, Direction::top, "", ""},
+    {"Seat3", Direction::left, Direction::left, "", ""},
+};
+
+}  // namespace
+
+TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsAreTimed,
+                             platform::HttpClient* pictures) {
+    TableParts parts;
+    parts.board = Board::CreateOn(screen);
+    for (std::size_t seat = 0; seat < parts.playerWidgets.size(); ++seat) {
+        parts.playerWidgets[seat] = engine::Templates::InstantiateIn<InGamePlayerDataWidget>(
+            InGamePlayerDataWidget::kTemplate, screen.Find<engine::Group>(fmt::format("Seat{}", seat)),
+            pictures);
+    }
+    parts.bidTimer = engine::Templates::InstantiateIn<Timer>(
+        Timer::kTemplate, screen.Find<engine::Group>("bidTimerSlot"), turnsAreTimed);
+    parts.playerPlayTimer = engine::Templates::InstantiateIn<Timer>(
+        Timer::kTemplate, screen.Find<engine::Group>("playerPlayTimerSlot"), turnsAreTimed);
+    for (const Slide& slide : kSlides) {
+        parts.animatedObjects.push_back(engine::Scene::Create<InGameAnimatedObject>(
+            &screen, screen.Find<engine::Group>(slide.panel), slide.enter, slide.exit, slide.enterSfx,
+            slide.exitSfx));
+    }
+    return parts;
+}
+
+}  // namespace spades

@@ -1,0 +1,182 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Scene.h"
+#include "engine/Templates.h"
+#include "engine/Time.h"
+#include "ui/ShellScene.h"
+#include "ui/widgets/ButtonExtraEvents.h"
+#include "ui/widgets/ButtonToggler.h"
+#include "ui/widgets/CompositeToggle.h"
+#include "ui/widgets/CountAnimation.h"
+#include "ui/widgets/Spinner.h"
+#include "ui/widgets/Ticker.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Scene;
+
+constexpr auto kWidgets = "Prefabs/Test/Widgets";
+constexpr auto kWidgetsQml = R"(
+import QtQuick
+import Kit
+Item {
+    width: Theme.canvasWidth
+    height: Theme.canvasHeight
+    Ticker { objectName: "News"; width: parent.width; label.objectName: "NewsLine" }
+    Label { objectName: "Coins"; y: 100; width: 600 }
+    Button { objectName: "Buy"; y: 200; width: 300; text: "Buy"; enabled: false }
+    Label { objectName: "BuyLabel"; y: 200; x: 400; width: 300; text: "5,000" }
+    Item { objectName: "On"; visible: false }
+    Item { objectName: "Off" }
+    Item { objectName: "Disabled"; visible: false }
+    Toggle { objectName: "Sound"; y: 400; width: 400 }
+    Item { objectName: "OnImage" }
+    Item { objectName: "OffImage" }
+}
+)";
+
+class Widgets : public uitest::ShellScene {
+protected:
+    void SetUp() override {
+        ShellScene::SetUp();
+        WriteTemplate(kWidgets, kWidgetsQml);
+        screen = engine::Templates::Instantiate<engine::Object>(kWidgets, nullptr);
+        ASSERT_TRUE(screen);
+    }
+
+    template <class H>
+    H Part(const char* name) const {
+        return screen->Find<H>(name);
+    }
+
+    Ref<engine::Object> screen;
+};
+
+TEST_F(Widgets, ACounterTakesATenthOfASecondAStepBetweenATenthAndTwoSeconds) {
+    struct Case {
+        int from;
+        int to;
+        double seconds;
+    };
+    const Case cases[] = {{0, 1, 0.1}, {0, 5, 0.5}, {100, 40, 2}, {0, 500, 2}};
+    for (const Case& each : cases) {
+        const auto counter = Scene::Create<spades::CountAnimation>(screen.Get(), Part<engine::Text>("Coins"));
+        counter->SetStart(each.from, "+", " coins");
+        EXPECT_EQ(Part<engine::Text>("Coins").Value(), "+" + std::to_string(each.from) + " coins");
+        counter->SetFinal(each.to);
+        Frames(1);
+        Seconds(each.seconds - 0.05);
+        EXPECT_TRUE(counter->IsRunning()) << each.from << " to " << each.to;
+        Seconds(0.1);
+        EXPECT_FALSE(counter->IsRunning()) << each.from << " to " << each.to;
+        EXPECT_EQ(Part<engine::Text>("Coins").Value(), "+" + std::to_string(each.to) + " coins");
+        Scene::Destroy(*counter);
+    }
+}
+
+TEST_F(Widgets, ACountAskedForDuringACountFollowsItThroughTheFormatter) {
+    const auto counter = Scene::Create<spades::CountAnimation>(screen.Get(), Part<engine::Text>("Coins"));
+    counter->SetNumberFormatter([](std::int64_t value) { return std::to_string(value) + "c"; });
+    int finished = 0;
+    counter->OnAnimationFinish = [&finished] { ++finished; };
+    counter->SetStart(1000);
+    counter->SetFinal(1100);
+    Seconds(1);
+    counter->SetFinal(1105);
+    Seconds(1.1);
+    EXPECT_EQ(Part<engine::Text>("Coins").Value(), "1100c") << "the first count ends first";
+    Seconds(0.6);
+    EXPECT_EQ(Part<engine::Text>("Coins").Value(), "1105c");
+    EXPECT_EQ(finished, 2);
+}
+
+TEST_F(Widgets, ASwitchOfThreeObjectsRaisesItsEventOnlyForThePlayersChoice) {
+    const auto toggler = Scene::Create<spades::ButtonToggler>(
+        screen.Get(), Part<engine::Group>("On"), Part<engine::Group>("Off"), Part<engine::Group>("Disabled"));
+    EXPECT_FALSE(toggler->IsOn());
+    EXPECT_TRUE(toggler->Interactable());
+    std::vector<bool> heard;
+    toggler->OnToggle.Add(*toggler, [&heard](bool on) { heard.push_back(on); });
+    toggler->SetIsOn(true);
+    EXPECT_TRUE(Part<engine::Group>("On").Visible());
+    toggler->SetIsOn(false);
+    EXPECT_FALSE(Part<engine::Group>("On").Visible());
+    EXPECT_TRUE(Part<engine::Group>("Off").Visible());
+    EXPECT_TRUE(heard.empty()) << "setting it from code raises nothing";
+    toggler->OnButtonPressed(false);
+    EXPECT_EQ(heard, std::vector<bool>{false});
+    toggler->SetInteractable(false);
+    EXPECT_TRUE(Part<engine::Group>("Disabled").Visible());
+}
+
+TEST_F(Widgets, ATwoPictureSwitchShowsThePictureOfItsStateEitherWayRound) {
+    for (const bool reverse : {false, true}) {
+        const auto toggle = Scene::Create<spades::CompositeToggle>(
+            screen.Get(), Part<engine::Toggle>("Sound"), Part<engine::Group>("OffImage"),
+            Part<engine::Group>("OnImage"), reverse);
+        std::vector<bool> heard;
+        toggle->Init(true, [&heard](bool on) { heard.push_back(on); });
+        EXPECT_TRUE(Part<engine::Group>("OnImage").Visible()) << reverse;
+        EXPECT_FALSE(Part<engine::Group>("OffImage").Visible()) << reverse;
+        Frames(1);
+        Tap(*screen, "Sound");
+        Frames(1);
+        EXPECT_EQ(heard, std::vector<bool>{false}) << reverse;
+        EXPECT_FALSE(Part<engine::Group>("OnImage").Visible()) << reverse;
+        EXPECT_TRUE(Part<engine::Group>("OffImage").Visible()) << reverse;
+        Scene::Destroy(*toggle);
+        Frames(1);
+    }
+}
+
+TEST_F(Widgets, AButtonThatCantBePressedShowsItsLabelAtHalfOpacity) {
+    Scene::Create<spades::ButtonExtraEvents>(screen.Get(), Part<engine::Button>("Buy"),
+                                             Part<engine::Text>("BuyLabel"));
+    Frames(1);
+    EXPECT_EQ(Part<engine::Text>("BuyLabel").Opacity(), 0.5f);
+    Part<engine::Button>("Buy").SetInteractable(true);
+    Frames(1);
+    EXPECT_EQ(Part<engine::Text>("BuyLabel").Opacity(), 1);
+}
+
+TEST_F(Widgets, ASpinnerTurnsItsObjectFortyDegreesASecondClockwiseTimesItsMultiplier) {
+    auto table = Scene::Create<engine::Object>(nullptr, "Table");
+    const auto spinner = Scene::Create<spades::Spinner>(table.Get());
+    EXPECT_EQ(spinner->speed, spades::Spinner::kAwakeSpeed);
+    spinner->SetSpeedMultiplier(2);
+    Frames(1);  // it starts
+    const float before = table->LocalRotation().EulerAngles().z;
+    Seconds(0.5);
+    EXPECT_NEAR(before - table->LocalRotation().EulerAngles().z, 40, 0.5)
+        << "twice -40 degrees, for half a second";
+}
+
+TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThereIsNone) {
+    std::vector<std::string> lines = {"Win the weekly board", "Double coins tonight"};
+    auto source = [&lines]() -> std::optional<std::string> {
+        if (lines.empty()) {
+            return std::nullopt;
+        }
+        std::string next = lines.front();
+        lines.erase(lines.begin());
+        return next;
+    };
+    Scene::Create<spades::Ticker>(screen.Get(), Part<engine::Text>("News"), Part<engine::Text>("NewsLine"),
+                                  source);
+    Frames(1);
+    const auto strip = Part<engine::Text>("News");
+    EXPECT_EQ(strip.Value(), "Win the weekly board");
+    const double run = (1080 + Part<engine::Text>("NewsLine").Size().x) / spades::Ticker::kScrollSpeed;
+    Seconds(run - 0.1);
+    EXPECT_EQ(strip.Value(), "Win the weekly board");
+    Seconds(0.2);
+    EXPECT_EQ(strip.Value(), "Double coins tonight");
+    Seconds(run + 0.5);
+    EXPECT_EQ(strip.Value(), "Double coins tonight") << "with no line left, the last one runs again";
+}
+
+}  // namespace
