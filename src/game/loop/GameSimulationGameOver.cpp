@@ -57,7 +57,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
                                       .isGameOver = true,
                                       .coinsEarned = coinsForWin,
                                       .handCount = HandsPlayed(),
-                                      .totalBags = {teams[kUs].totalBags, teams[kThem].totalBags}};
+                                      .teams = teams};
     co_await table->ShowResults(results);
     OfferAnotherGame();
 }

@@ -325,7 +325,7 @@ Sequence GameSimulation::ShowHandResults() {
                                       .isGameOver = IsGameOver(),
                                       .coinsEarned = 0,
                                       .handCount = HandsPlayed(),
-                                      .totalBags = {teams[kUs].totalBags, teams[kThem].totalBags}};
+                                      .teams = teams};
     co_await table->ShowResults(results);
 }
 

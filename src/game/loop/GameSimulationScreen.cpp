@@ -71,10 +71,10 @@ engine::Ref<GameSimulation> GameSimulation::ShowUI(Outside outside) {
             return !saved || saved->SetBook;
         };
     }
-    // At the scene's top level, not among the dynamic screens, so that leaving the table clears it
-    // through the screen stack alone.
+    // Among the dynamic screens, as their first: the pause menu, the house rules and the score sheet are
+    // made there later and so lie over the table.
     const auto made = engine::Templates::Instantiate<GameSimulation>(
-        kTemplate, nullptr, [](GameSimulation& screen) { return GameTable::Build(screen); },
+        kTemplate, UIBase::DynamicObjects(), [](GameSimulation& screen) { return GameTable::Build(screen); },
         std::move(outside));
     SetInstance(made);
     return made;

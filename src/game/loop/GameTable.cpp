@@ -1,11 +1,18 @@
 #include "game/loop/GameTable.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "data/LocalDataManager.h"
 #include "engine/Scene.h"
 #include "game/loop/GameSimulation.h"
+#include "game/table/HouseRulesViewer.h"
+#include "game/table/PauseMenu.h"
+#include "game/table/ResultsScreen.h"
+#include "ui/AudioController.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
-#include "ui/ShellSound.h"
 
 namespace spades {
 
@@ -16,6 +23,11 @@ using engine::Until;
 namespace {
 
 constexpr std::array kSides = {"Us", "Them"};
+constexpr float kPanelSeconds = 0.5f;
+
+std::string AvatarPicture(int avatar) {
+    return fmt::format("Images/Avatars/Avatar{:02}", avatar);
+}
 
 }  // namespace
 
@@ -23,7 +35,10 @@ std::unique_ptr<TableScene> GameTable::Build(GameSimulation& screen) {
     return std::make_unique<GameTable>(screen);
 }
 
-GameTable::GameTable(GameSimulation& screen) : screen(screen), board(Board::CreateOn(screen)) {
+GameTable::GameTable(GameSimulation& screen)
+    : screen(screen),
+      parts(TableParts::Build(
+          screen, [&screen] { return screen.IsMultiplayer() || ActiveHouseRules().Timer; }, nullptr)) {
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         const std::string side = kSides[i];
         sides[i] =
@@ -38,40 +53,45 @@ GameTable::GameTable(GameSimulation& screen) : screen(screen), board(Board::Crea
     pauseIcon = screen.Find<engine::Group>("pauseIcon");
     crossIcon = screen.Find<engine::Group>("crossIcon");
     tableImage = screen.Find<engine::Image>("tableImage");
+    messageContainer = screen.Find<engine::Group>("MessageContainer");
+    // The panels come in with the screen's show.
+    for (const auto& panel : parts.animatedObjects) {
+        panel->SetActive(false);
+    }
 }
 
 void GameTable::InitBoard(const IRuleBook& ruleBook) {
-    board->Init(ruleBook, 1);
+    parts.board->Init(ruleBook, 1);
 }
 
 void GameTable::SetupHands(const std::vector<VkPlayer>& players) {
-    board->SetupHands(players);
+    parts.board->SetupHands(players);
 }
 
 Sequence GameTable::StartDeal() {
-    co_await board->StartDeal();
+    co_await parts.board->StartDeal();
 }
 
 void GameTable::ShowHands() {
-    board->ShowHands();
+    parts.board->ShowHands();
 }
 
 Sequence GameTable::PlayCard(int seat, int card, engine::Vec3 start) {
-    co_await board->PlayCard(seat, card, start);
+    co_await parts.board->PlayCard(seat, card, start);
 }
 
 Sequence GameTable::ClearoutBook(int winner) {
-    co_await board->ClearoutBook(winner);
+    co_await parts.board->ClearoutBook(winner);
 }
 
 void GameTable::CleanBoard() {
-    board->CancelDealCards();
-    board->CleadHands();
-    board->ResetBook();
+    parts.board->CancelDealCards();
+    parts.board->CleadHands();
+    parts.board->ResetBook();
 }
 
 void GameTable::CancelDealCards() {
-    board->CancelDealCards();
+    parts.board->CancelDealCards();
 }
 
 void GameTable::OpenRenegReview(int, int) {}
@@ -84,20 +104,26 @@ void GameTable::CloseTurnControls() {
     CancelDealCards();
     StopWaitingForPlay();
     UnselectCards();
-    stopped = {true, true};
+    StopTimer(Countdown::Bid);
+    StopTimer(Countdown::Play);
+    for (const engine::Ref<engine::Object>& dialog :
+         {engine::Ref<engine::Object>(bidDialog), engine::Ref<engine::Object>(adjustDialog),
+          engine::Ref<engine::Object>(blindDialog)}) {
+        engine::Scene::Destroy(dialog);
+    }
 }
 
 Sequence GameTable::WaitForPlayConfirmation(std::function<bool(int card)> onPlay) {
-    co_await board->GetHandForPlayer(0).WaitForPlayConfirmation(
+    co_await parts.board->GetHandForPlayer(0).WaitForPlayConfirmation(
         [onPlay = std::move(onPlay)](std::uint8_t card) { return onPlay(card); });
 }
 
 void GameTable::StopWaitingForPlay() {
-    board->GetHandForPlayer(0).StopWaitingForPlay();
+    parts.board->GetHandForPlayer(0).StopWaitingForPlay();
 }
 
 std::optional<TableScene::LiftedCard> GameTable::GetSelectedCard() const {
-    const Hand::HandCard* selected = board->GetHandForPlayer(0).GetSelectedCard();
+    const Hand::HandCard* selected = parts.board->GetHandForPlayer(0).GetSelectedCard();
     if (!selected) {
         return std::nullopt;
     }
@@ -105,54 +131,121 @@ std::optional<TableScene::LiftedCard> GameTable::GetSelectedCard() const {
 }
 
 void GameTable::UnselectCards() {
-    board->GetHandForPlayer(0).UnselectCards();
+    parts.board->GetHandForPlayer(0).UnselectCards();
 }
 
-void GameTable::FillSeat(const VkPlayer&, int) {}
-void GameTable::SetAsDealer(int, bool) {}
-void GameTable::SetTurn(int, bool) {}
-void GameTable::ShowBid(int, int, int) {}
-void GameTable::HideBids() {}
+void GameTable::FillSeat(const VkPlayer& player, int avatar) {
+    const engine::Ref<InGamePlayerDataWidget>& widget = parts.playerWidgets[player.Turn];
+    if (!widget) {
+        return;
+    }
+    const std::string picture = AvatarPicture(avatar);
+    widget->SetName(player.Name);
+    widget->SetImage(picture);
+    if (player.UsesOtherImage && !player.ImageUrl.empty()) {
+        const engine::Ref<InGamePlayerDataWidget> seat = widget;
+        widget->SetImage(player.ImageUrl, [seat, picture] {
+            if (seat) {
+                seat->SetImage(picture);
+            }
+        });
+    }
+}
 
-Sequence GameTable::StartTimer(Countdown countdown, float) {
-    // Without the visible countdowns of the seats a turn waits for the player, as with the timer off.
-    const auto which = static_cast<std::size_t>(countdown);
-    stopped[which] = false;
-    const auto stop = [this, which] { return stopped[which]; };
-    co_await Until(stop);
+void GameTable::SetAsDealer(int seat, bool isDealer) {
+    if (const auto& widget = parts.playerWidgets[seat]) {
+        widget->SetAsDealer(isDealer);
+    }
+}
+
+void GameTable::SetTurn(int seat, bool isEnabled) {
+    if (const auto& widget = parts.playerWidgets[seat]) {
+        widget->SetTurn(isEnabled);
+    }
+}
+
+void GameTable::ShowBid(int seat, int bid, int possibles) {
+    if (const auto& widget = parts.playerWidgets[seat]) {
+        widget->ShowBid(bid, possibles);
+    }
+}
+
+void GameTable::HideBids() {
+    for (const auto& widget : parts.playerWidgets) {
+        if (widget) {
+            widget->HideBid();
+        }
+    }
+}
+
+engine::Ref<Timer> GameTable::TimerFor(Countdown countdown) const {
+    return countdown == Countdown::Bid ? parts.bidTimer : parts.playerPlayTimer;
+}
+
+Sequence GameTable::StartTimer(Countdown countdown, float seconds) {
+    if (const engine::Ref<Timer> timer = TimerFor(countdown)) {
+        co_await timer->StartTimer(seconds);
+    }
 }
 
 void GameTable::StopTimer(Countdown countdown) {
-    stopped[static_cast<std::size_t>(countdown)] = true;
+    if (const engine::Ref<Timer> timer = TimerFor(countdown)) {
+        timer->StopTimer();
+    }
 }
 
-void GameTable::OpenBidDialog(int, int, int, int, std::function<void(int)>) {}
+void GameTable::OpenBidDialog(int partnerBid, int partnerPossibles, int minBid, int maxBid,
+                              std::function<void(int)> onBid) {
+    bidDialog = PlayerBidSelect::ShowUI(messageContainer);
+    if (bidDialog) {
+        bidDialog->SetData(partnerBid, partnerPossibles, minBid, maxBid, std::move(onBid));
+    }
+}
 
 Bid GameTable::BidDialogAnswer() const {
-    return {};
+    return bidDialog ? Bid{.bid = bidDialog->GetCurrentValue(), .possibles = bidDialog->GetPossibles()}
+                     : Bid{};
 }
 
 Sequence GameTable::HideBidDialog() {
-    co_return;
+    if (const engine::Ref<PlayerBidSelect> dialog = bidDialog) {
+        co_await dialog->HideScreen();
+    }
 }
 
-void GameTable::OpenAdjustDialog(const Bid&, const Bid&, int, int, std::function<void(int)>) {}
+void GameTable::OpenAdjustDialog(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
+                                 std::function<void(int)> onBid) {
+    adjustDialog = PlayerAdjustBid::ShowUI(messageContainer);
+    if (adjustDialog) {
+        adjustDialog->Init(teamBid, opponentBid, minBid, maxBid, std::move(onBid));
+    }
+}
 
 int GameTable::AdjustDialogAnswer() const {
-    return 0;
+    return adjustDialog ? adjustDialog->GetCurrentValue() : 0;
 }
 
 Sequence GameTable::HideAdjustDialog() {
-    co_return;
+    if (const engine::Ref<PlayerAdjustBid> dialog = adjustDialog) {
+        co_await dialog->HideScreen();
+    }
 }
 
-void GameTable::OpenBlindDialog(std::function<void(int)>) {}
+void GameTable::OpenBlindDialog(std::function<void(int)> onBlind) {
+    blindDialog = PlayerBlindBidDialog::ShowUI(messageContainer);
+    if (blindDialog) {
+        blindDialog->SetCallback(std::move(onBlind));
+    }
+}
 
 bool GameTable::BlindDialogFinished() const {
-    return false;
+    // A dialog that is gone has finished, however it went.
+    return !blindDialog || blindDialog->IsPopupFinished();
 }
 
-void GameTable::DestroyBlindDialog() {}
+void GameTable::DestroyBlindDialog() {
+    engine::Scene::Destroy(engine::Ref<engine::Object>(blindDialog));
+}
 
 namespace {
 
@@ -167,7 +260,7 @@ engine::Ref<PopupUI> MakePopup(const TableScene::PopupRequest& request, engine::
         popup->SetOnDestroyAction(request.onDestroy);
     }
     if (request.slideIn != TableScene::Sound::None) {
-        popup->SetSlideInSound(static_cast<ShellSound::SFXid>(request.slideIn));
+        popup->SetSlideInSound(static_cast<AudioController::SFXid>(request.slideIn));
     }
     if (request.closeAfter > 0) {
         popup->DestroyAfter(request.closeAfter);
@@ -190,24 +283,37 @@ void GameTable::ShowPrompt(PopupRequest request) {
 }
 
 void GameTable::PlaySound(Sound sound) {
-    ShellSound::PlaySFX(static_cast<ShellSound::SFXid>(sound));
+    AudioController::PlaySFX(static_cast<AudioController::SFXid>(sound));
 }
 
 Sequence GameTable::ShowHouseRules() {
-    co_return;
+    const engine::Ref<HouseRulesViewer> viewer = HouseRulesViewer::ShowUI(screen.IsMultiplayer());
+    const auto closed = [viewer] { return !viewer || viewer->IsPopupFinished(); };
+    co_await Until(closed);
 }
 
 bool GameTable::HouseRulesOpen() const {
-    return false;
+    return static_cast<bool>(HouseRulesViewer::Instance());
 }
 
-void GameTable::RefreshHouseRules() {}
-
-Sequence GameTable::ShowResults(Results) {
-    co_return;
+void GameTable::RefreshHouseRules() {
+    if (const auto viewer = HouseRulesViewer::Instance()) {
+        viewer->RefreshRules();
+    }
 }
 
-void GameTable::OpenPauseMenu() {}
+Sequence GameTable::ShowResults(Results results) {
+    const engine::Ref<ResultsScreen> sheet = ResultsScreen::ShowUI(screen.IsMultiplayer());
+    if (sheet) {
+        co_await sheet->Show(std::move(results.hand), std::move(results.teams), results.myTeamID,
+                             results.scoreTarget, results.isGameOver, results.coinsEarned, results.handCount);
+    }
+}
+
+void GameTable::OpenPauseMenu() {
+    GameSimulation* game = &screen;
+    PauseMenu::ShowUI({.online = screen.IsMultiplayer(), .exitTable = [game] { game->ExitButtonPressed(); }});
+}
 
 void GameTable::ShowHeader(const Header& shown) {
     handText.SetText(shown.hand);
@@ -260,11 +366,32 @@ void GameTable::ShowLeaveIcon() {
 }
 
 Sequence GameTable::EnterPanels() {
-    co_return;
+    for (std::size_t i = 0; i < parts.animatedObjects.size(); ++i) {
+        if (const auto& panel = parts.animatedObjects[i]) {
+            // The first panel slides in at once, all the others together after it.
+            panel->SetActive(true);
+            panel->StartSequence(panel->EnterAnimation(kPanelSeconds, i == 0 ? 0 : kPanelSeconds));
+        }
+    }
+    const std::vector<engine::Ref<InGameAnimatedObject>> panels = parts.animatedObjects;
+    const auto stopped = [panels] {
+        return std::ranges::none_of(panels, [](const auto& panel) { return panel && panel->isAnimating; });
+    };
+    co_await Until(stopped);
 }
 
 Sequence GameTable::ExitPanels() {
-    co_return;
+    for (std::size_t i = 0; i < parts.animatedObjects.size(); ++i) {
+        if (const auto& panel = parts.animatedObjects[i]) {
+            panel->SetActive(true);
+            panel->StartSequence(panel->ExitAnimation(kPanelSeconds, i == 0 ? kPanelSeconds : 0));
+        }
+    }
+    const std::vector<engine::Ref<InGameAnimatedObject>> panels = parts.animatedObjects;
+    const auto stopped = [panels] {
+        return std::ranges::none_of(panels, [](const auto& panel) { return panel && panel->isAnimating; });
+    };
+    co_await Until(stopped);
 }
 
 void GameTable::RemoveAllScreens() {

@@ -1,6 +1,7 @@
 #pragma once
-// The table of the game screen as its template lays it out: the board with its hands, the header
-// labels, the popups over the table, the sounds and the screen stack.
+// The table of the game screen as its template lays it out: the board with its hands, the seat widgets
+// and countdowns, the dialogs, the header labels, the popups and screens over the table, the sounds and
+// the screen stack.
 
 #include <array>
 #include <memory>
@@ -10,6 +11,10 @@
 #include "engine/Ref.h"
 #include "game/loop/TableScene.h"
 #include "game/table/Board.h"
+#include "game/table/PlayerAdjustBid.h"
+#include "game/table/PlayerBidSelect.h"
+#include "game/table/PlayerBlindBidDialog.h"
+#include "game/table/TableParts.h"
 
 namespace spades {
 
@@ -84,7 +89,8 @@ public:
     void RemoveAllScreens() override;
     void PlayAgain(std::unique_ptr<IRuleBook> ruleBook) override;
 
-    Board& GetBoard() const { return *board; }
+    Board& GetBoard() const { return *parts.board; }
+    const TableParts& Parts() const { return parts; }
 
 private:
     struct Side {
@@ -95,8 +101,13 @@ private:
         engine::Group bagsLabel;
     };
 
+    engine::Ref<Timer> TimerFor(Countdown countdown) const;
+
     GameSimulation& screen;
-    engine::Ref<Board> board;
+    TableParts parts;
+    engine::Ref<PlayerBidSelect> bidDialog;
+    engine::Ref<PlayerAdjustBid> adjustDialog;
+    engine::Ref<PlayerBlindBidDialog> blindDialog;
     std::array<Side, 2> sides;
     engine::Text handText;
     engine::Text scoreTarget;
@@ -105,7 +116,7 @@ private:
     engine::Group pauseIcon;
     engine::Group crossIcon;
     engine::Image tableImage;
-    std::array<bool, 2> stopped{};
+    engine::Group messageContainer;
 };
 
 }  // namespace spades

@@ -15,6 +15,7 @@
 #include "game/rules/Bid.h"
 #include "game/rules/IRuleBook.h"
 #include "game/rules/PlayHand.h"
+#include "game/rules/Team.h"
 #include "game/rules/VkPlayer.h"
 
 namespace spades {
@@ -88,7 +89,7 @@ public:
         bool isGameOver = false;
         int coinsEarned = 0;
         int handCount = 0;
-        std::array<int, PlayHand::kTeams> totalBags{};
+        std::vector<Team> teams;  // as they stand, for the accumulated bags
     };
 
     virtual ~TableScene() = default;

@@ -21,6 +21,8 @@
 #include "game/loop/GameTable.h"
 #include "game/rules/BaseRules.h"
 #include "game/rules/PseudoRandom.h"
+#include "game/table/HouseRulesViewer.h"
+#include "game/table/ResultsScreen.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 
@@ -76,6 +78,29 @@ protected:
         }
     }
 
+    // A press and a release at the centre of a named part of an object's template, as a finger would.
+    void Tap(const engine::Object& object, const char* part) const {
+        const auto group = object.Find<engine::Group>(part);
+        const engine::Vec2 at = group.CanvasPosition() + group.Size() * 0.5f;
+        Send(QEvent::MouseButtonPress, at);
+        Send(QEvent::MouseButtonRelease, at);
+        Frame();
+    }
+
+    // Closes the house rules shown before the first deal.
+    void CloseHouseRules() const {
+        ASSERT_TRUE(FramesUntil(
+            [] {
+                return HouseRulesViewer::Instance() &&
+                       HouseRulesViewer::Instance()->Find<engine::Group>("Close").Visible();
+            },
+            5))
+            << "no house rules";
+        FramesUntil([] { return false; }, 0.6);
+        Shot("rules");
+        Tap(*HouseRulesViewer::Instance(), "Close");
+    }
+
     // Touches the leftmost card of the player's fan that doesn't renege and confirms it with the play
     // button.
     void PlayFirstCard(Hand& hand, const GameSimulation& game) const {
@@ -112,6 +137,7 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     game->autoWin = true;  // the open hand's end wins the game
     auto& table = static_cast<GameTable&>(game->Table());
     Hand& hand = table.GetBoard().GetHandForPlayer(0);
+    CloseHouseRules();
 
     ASSERT_TRUE(FramesUntil([&] { return table.GetBoard().Dealing(); }, 5)) << "the deal never began";
     ASSERT_TRUE(FramesUntil([&] { return table.GetBoard().StandInCount() == 13; }, 5));
@@ -142,6 +168,13 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     }
     EXPECT_EQ(books, 13);
     EXPECT_EQ(game->HandsPlayed(), 1);
+    // The final score sheet, closed by the player.
+    ASSERT_TRUE(
+        FramesUntil([] { return ResultsScreen::Instance() && ResultsScreen::Instance()->IsShowing(); }, 20))
+        << "no score sheet";
+    FramesUntil([] { return false; }, 0.6);
+    Shot("sheet");
+    Tap(*ResultsScreen::Instance(), "Close");
     ASSERT_TRUE(FramesUntil(
         [] {
             return PopupUI::Instance() &&
@@ -161,6 +194,7 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     const engine::Ref<GameSimulation> next = GameSimulation::Instance();
     EXPECT_EQ(next->RuleBook().GetScoreTarget(), 250);
     auto& nextTable = static_cast<GameTable&>(next->Table());
+    CloseHouseRules();
     EXPECT_TRUE(FramesUntil([&] { return nextTable.GetBoard().Dealing(); }, 5)) << "the new game never dealt";
 }
 
@@ -185,6 +219,7 @@ TEST_F(TableScreen, LeavingAtAnyMomentLeavesNothingAndTheNextGameDeals) {
         ASSERT_TRUE(game);
         game->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
         auto& table = static_cast<GameTable&>(game->Table());
+        CloseHouseRules();
         ASSERT_TRUE(FramesUntil([&] { return moment.reached(*game, table); }, 30));
         game->ExitButtonPressed();
         ASSERT_TRUE(FramesUntil([&] { return !game && !GameSimulation::Instance(); }, 5))
@@ -195,6 +230,7 @@ TEST_F(TableScreen, LeavingAtAnyMomentLeavesNothingAndTheNextGameDeals) {
     const engine::Ref<GameSimulation> next = GameSimulation::ShowUI();
     next->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
     auto& table = static_cast<GameTable&>(next->Table());
+    CloseHouseRules();
     EXPECT_TRUE(FramesUntil([&] { return table.GetBoard().StandInCount() == 13; }, 10));
 }
 
