@@ -22,6 +22,8 @@
 #include "game/rules/BaseRules.h"
 #include "game/rules/PseudoRandom.h"
 #include "game/table/HouseRulesViewer.h"
+#include "game/table/PlayerAdjustBid.h"
+#include "game/table/PlayerBidSelect.h"
 #include "game/table/ResultsScreen.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
@@ -196,6 +198,49 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     auto& nextTable = static_cast<GameTable&>(next->Table());
     CloseHouseRules();
     EXPECT_TRUE(FramesUntil([&] { return nextTable.GetBoard().Dealing(); }, 5)) << "the new game never dealt";
+}
+
+TEST_F(TableScreen, AHandIsBidThroughTheDialogsPlayedAndScoredOnTheSheet) {
+    ActiveHouseRules() = HouseRules{.HouseTargetScore = 250, .Timer = true};
+    PseudoRandom::SetSeed(33);
+    const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
+    game->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
+    auto& table = static_cast<GameTable&>(game->Table());
+    Hand& hand = table.GetBoard().GetHandForPlayer(0);
+    CloseHouseRules();
+
+    // Answers whatever the table asks, by touch, each dialog once, until the hand's score sheet is up.
+    int bids = 0;
+    int adjustments = 0;
+    engine::Ref<engine::Object> answered;
+    const auto answer = [&] {
+        const engine::Ref<engine::Object> dialog = PlayerBidSelect::Instance();
+        const engine::Ref<engine::Object> adjust = PlayerAdjustBid::Instance();
+        if (dialog && dialog != answered) {
+            FramesUntil([] { return false; }, 0.6);
+            Shot("bid");
+            Tap(*dialog, "Bid");
+            answered = dialog;
+            ++bids;
+        } else if (adjust && adjust != answered) {
+            FramesUntil([] { return false; }, 0.6);
+            Tap(*adjust, "Bid");
+            answered = adjust;
+            ++adjustments;
+        } else if (hand.WaitingForPlay() && !hand.GetSelectedCard()) {
+            PlayFirstCard(hand, *game);
+        }
+        return ResultsScreen::Instance() && ResultsScreen::Instance()->IsShowing();
+    };
+    ASSERT_TRUE(FramesUntil(answer, 300)) << "no score sheet after " << bids << " bids";
+    EXPECT_GE(adjustments, 1);
+    const PlayHand& scored = game->playHands.back();
+    EXPECT_TRUE(scored.IsScoreCalculated);
+    EXPECT_TRUE(std::ranges::any_of(scored.Bids, [](const Bid& bid) { return bid.player == 0; }));
+    FramesUntil([] { return false; }, 0.6);
+    Shot("hand-sheet");
+    Tap(*ResultsScreen::Instance(), "Close");
+    EXPECT_TRUE(FramesUntil([&] { return game->HandsPlayed() == 2; }, 10)) << "no second hand";
 }
 
 TEST_F(TableScreen, LeavingAtAnyMomentLeavesNothingAndTheNextGameDeals) {
