@@ -16,6 +16,7 @@
 
 namespace spades {
 
+using engine::NextFrame;
 using engine::Presence;
 using engine::Sequence;
 using engine::Until;
@@ -273,8 +274,9 @@ engine::Ref<PopupUI> MakePopup(const TableScene::PopupRequest& request, engine::
 Sequence GameTable::ShowPopup(PopupRequest request) {
     // Over the table, inside the game screen, so that the popup goes with it.
     const engine::Ref<PopupUI> popup = MakePopup(request, &screen);
-    const auto finished = [popup] { return !popup; };
-    co_await Until(finished);
+    while (popup) {
+        co_await NextFrame{};
+    }
 }
 
 void GameTable::ShowPrompt(PopupRequest request) {
@@ -288,8 +290,9 @@ void GameTable::PlaySound(Sound sound) {
 
 Sequence GameTable::ShowHouseRules() {
     const engine::Ref<HouseRulesViewer> viewer = HouseRulesViewer::ShowUI(screen.IsMultiplayer());
-    const auto closed = [viewer] { return !viewer || viewer->IsPopupFinished(); };
-    co_await Until(closed);
+    while (viewer && !viewer->IsPopupFinished()) {
+        co_await NextFrame{};
+    }
 }
 
 bool GameTable::HouseRulesOpen() const {
