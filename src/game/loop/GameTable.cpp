@@ -16,7 +16,6 @@
 
 namespace spades {
 
-using engine::NextFrame;
 using engine::Presence;
 using engine::Sequence;
 using engine::Until;
@@ -274,9 +273,8 @@ engine::Ref<PopupUI> MakePopup(const TableScene::PopupRequest& request, engine::
 Sequence GameTable::ShowPopup(PopupRequest request) {
     // Over the table, inside the game screen, so that the popup goes with it.
     const engine::Ref<PopupUI> popup = MakePopup(request, &screen);
-    while (popup) {
-        co_await NextFrame{};
-    }
+    const auto finished = [popup] { return !popup; };
+    co_await Until(finished);
 }
 
 void GameTable::ShowPrompt(PopupRequest request) {
@@ -290,9 +288,8 @@ void GameTable::PlaySound(Sound sound) {
 
 Sequence GameTable::ShowHouseRules() {
     const engine::Ref<HouseRulesViewer> viewer = HouseRulesViewer::ShowUI(screen.IsMultiplayer());
-    while (viewer && !viewer->IsPopupFinished()) {
-        co_await NextFrame{};
-    }
+    const auto closed = [viewer] { return !viewer || viewer->IsPopupFinished(); };
+    co_await Until(closed);
 }
 
 bool GameTable::HouseRulesOpen() const {
