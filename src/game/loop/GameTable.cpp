@@ -114,8 +114,9 @@ void GameTable::CloseTurnControls() {
 }
 
 Sequence GameTable::WaitForPlayConfirmation(std::function<bool(int card)> onPlay) {
-    co_await parts.board->GetHandForPlayer(0).WaitForPlayConfirmation(
-        [onPlay = std::move(onPlay)](std::uint8_t card) { return onPlay(card); });
+    // Named before it is awaited: GCC 12 destroys a capturing lambda written inside a co_await twice.
+    Hand::PlayButtonPressed answer = [onPlay = std::move(onPlay)](std::uint8_t card) { return onPlay(card); };
+    co_await parts.board->GetHandForPlayer(0).WaitForPlayConfirmation(std::move(answer));
 }
 
 void GameTable::StopWaitingForPlay() {
