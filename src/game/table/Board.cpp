@@ -10,7 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/table/PlayButton.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
 
 namespace spades {
 namespace {
@@ -199,7 +199,7 @@ engine::Sequence Board::MoveCard(DealDetails obj, float moveTime, float delay) {
                 if (playerDealCards) {
                     playerDealCards->push_back(obj);
                 }
-                TableSound::Play("cardDeal");
+                AudioController::PlaySFX(AudioController::SFXid::cardDeal);
             } else if (obj.cardObject) {
                 engine::Scene::Destroy(*obj.cardObject);
             }
@@ -220,7 +220,7 @@ void Board::ShowHands() {
 }
 
 engine::Sequence Board::PlayCard(int seat, int card, engine::Vec3 start) {
-    TableSound::Play("cardPlay");
+    AudioController::PlaySFX(AudioController::SFXid::cardPlay);
     engine::Ref<Card> played = GetHandForPlayer(seat).RemovePlay(static_cast<std::uint8_t>(card));
     if (!played) {
         co_return;

@@ -9,22 +9,23 @@ namespace spades {
 namespace {
 
 using Direction = InGameAnimatedObject::Direction;
+using SFXid = AudioController::SFXid;
 
 struct Slide {
     const char* panel;
     Direction enter;
     Direction exit;
-    const char* enterSfx;
-    const char* exitSfx;
+    SFXid enterSfx;
+    SFXid exitSfx;
 };
 // The table comes first and alone; the header and the seats follow it together from their own edges.
 constexpr Slide kSlides[] = {
-    {"tableSpinner", Direction::bottom, Direction::bottom, "tableSlideIn", "tableSliderOut"},
-    {"Header", Direction::top, Direction::top, "panelSlideIn", "panelSlideOut"},
-    {"Seat0", Direction::left, Direction::left, "", ""},
-    {"Seat1", Direction::right, Direction::right, "", ""},
-    {"Seat2", Direction::top, Direction::top, "", ""},
-    {"Seat3", Direction::left, Direction::left, "", ""},
+    {"tableSpinner", Direction::bottom, Direction::bottom, SFXid::tableSlideIn, SFXid::tableSliderOut},
+    {"Header", Direction::top, Direction::top, SFXid::panelSlideIn, SFXid::panelSlideOut},
+    {"Seat0", Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat1", Direction::right, Direction::right, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat2", Direction::top, Direction::top, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat3", Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
 };
 
 }  // namespace
