@@ -4,6 +4,9 @@
 
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "game/table/PlayerAdjustBid.h"
+#include "game/table/PlayerBidSelect.h"
+#include "game/table/PlayerBlindBidDialog.h"
 
 namespace spades {
 namespace {
@@ -49,6 +52,23 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
             slide.exitSfx));
     }
     return parts;
+}
+
+void TableParts::CloseTurnControls() const {
+    for (const auto& timer : {bidTimer, playerPlayTimer}) {
+        if (timer) {
+            timer->StopTimer();
+        }
+    }
+    if (board) {
+        board->CancelDealCards();
+        Hand& hand = board->GetHandForPlayer(0);
+        hand.StopWaitingForPlay();
+        hand.UnselectCards();
+    }
+    engine::Scene::Destroy(PlayerBidSelect::Instance());
+    engine::Scene::Destroy(PlayerAdjustBid::Instance());
+    engine::Scene::Destroy(PlayerBlindBidDialog::Instance());
 }
 
 }  // namespace spades

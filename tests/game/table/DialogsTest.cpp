@@ -95,5 +95,17 @@ TEST_F(DialogsTest, EachBlindAnswerIsReportedAndTheOfferThenFinishes) {
     }
 }
 
+TEST_F(DialogsTest, AStoppedGameTakesItsOpenTurnWithIt) {
+    auto bid = PlayerBidSelect::ShowUI(*screen);
+    auto blind = PlayerBlindBidDialog::ShowUI(*screen);
+    const auto countdown = parts.playerPlayTimer->StartSequence(parts.playerPlayTimer->StartTimer(15));
+    parts.CloseTurnControls();
+    Frames(2);
+    EXPECT_FALSE(bid);
+    EXPECT_FALSE(blind);
+    EXPECT_FALSE(countdown.IsRunning());
+    EXPECT_FALSE(parts.playerPlayTimer->Shown());
+}
+
 }  // namespace
 }  // namespace spades::tabletest
