@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/Handles.h"
 #include "engine/Ref.h"
 #include "engine/Templates.h"
 #include "ui/UIBase.h"
@@ -26,6 +27,12 @@ public:
     }
     static engine::Ref<T> InstantiatePrefab(std::string_view ui, engine::Object& parent) {
         instance = engine::Templates::Instantiate<T>(ui, &parent);
+        return instance;
+    }
+    // Laid out inside a part of another screen's template (the table's message container); the new
+    // object is that screen's child.
+    static engine::Ref<T> InstantiatePrefab(std::string_view ui, const engine::Group& container) {
+        instance = engine::Templates::InstantiateIn<T>(ui, container);
         return instance;
     }
 

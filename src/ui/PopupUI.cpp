@@ -36,6 +36,10 @@ engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, engine::Object& parent) {
     return InstantiatePrefab(PopupTemplatePath(popup), parent);
 }
 
+engine::Ref<PopupUI> PopupUI::ShowUI(PopupType popup, const engine::Group& container) {
+    return InstantiatePrefab(PopupTemplatePath(popup), container);
+}
+
 void PopupUI::Awake() {
     using engine::Presence;
     // It blocks from the frame in which it is made, before its panel has even begun to slide.
@@ -44,7 +48,6 @@ void PopupUI::Awake() {
     messageText = Find<engine::Text>("Message", Presence::Optional);
     yesButton = Find<engine::Button>("Yes", Presence::Optional);
     copyButton = Find<engine::Button>("Copy", Presence::Optional);
-    yesText = Find<engine::Text>("Yes", Presence::Optional);
     panel = Find<engine::Group>("Panel");
     panel.SetVisible(false);
 }

@@ -30,10 +30,11 @@ public:
     // How far the panel slides, in canvas pixels: the whole canvas and more.
     static constexpr float kSlideOffset = 2000;
 
-    // A new popup of the kind under "CanvasUIRoot" / "DynamicObjects", or under `parent` (the table's
-    // message container); it becomes Instance.
+    // A new popup of the kind under "CanvasUIRoot" / "DynamicObjects", under `parent`, or inside a part
+    // of a screen's template (the table's "MessageContainer"); it becomes Instance.
     static engine::Ref<PopupUI> ShowUI(PopupType popup);
     static engine::Ref<PopupUI> ShowUI(PopupType popup, engine::Object& parent);
+    static engine::Ref<PopupUI> ShowUI(PopupType popup, const engine::Group& container);
 
     // An empty title or message leaves the template's own text; both actions are always stored.
     PopupUI& SetData(const std::string& title, const std::string& message, Action yes, Action no);
@@ -83,7 +84,6 @@ private:
     engine::Text messageText;
     engine::Button yesButton;
     engine::Button copyButton;
-    engine::Text yesText;
     Action yesAction;
     Action noAction;
     Action onDestroyAction;

@@ -6,6 +6,7 @@
 
 #include "engine/Handles.h"
 #include "engine/Log.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "platform/Clipboard.h"
 #include "ui/PopupUI.h"
@@ -118,6 +119,23 @@ TEST_F(Popup, CopyPutsTheWholeRoomCodeMessageOnTheClipboardAndYesReadsTheCodeWhe
     Tap(*share, "Yes");
     Seconds(0.6);
     EXPECT_EQ(shared, "777000");
+}
+
+// A screen of no class but its own.
+class Screen : public spades::BaseUI<Screen> {};
+
+TEST_F(Popup, AMessageInsideAScreensContainerBlocksThatScreenAndNothingDrawnOverIt) {
+    WriteTemplate("Prefabs/Test/Table", R"(
+        import QtQuick
+        Item { width: 1080; height: 1920; Item { objectName: "MessageContainer"; anchors.fill: parent } })");
+    const auto table = Screen::InstantiatePrefab("Prefabs/Test/Table", true);
+    const Ref<PopupUI> message =
+        PopupUI::ShowUI(PopupType::PopupTitleOnly, table->Find<engine::Group>("MessageContainer"));
+    ASSERT_TRUE(message);
+    EXPECT_EQ(message->Parent(), table.Get());
+    const auto picker = Screen::InstantiatePrefab("Prefabs/Test/Table", true);
+    EXPECT_FALSE(table->TakesInput());
+    EXPECT_TRUE(picker->TakesInput()) << "a screen made later lies over the table and its message";
 }
 
 TEST_F(Popup, TheNewestPopupIsTheInstanceAndWhenItClosesThereIsNone) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
@@ -20,8 +21,10 @@ std::string BidLine(std::string_view side, const Bid& bid) {
 
 }  // namespace
 
-engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(engine::Object& messageContainer) {
-    return InstantiatePrefab(kTemplate, messageContainer);
+engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerAdjustBid>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerAdjustBid::Awake() {

@@ -16,7 +16,8 @@ class PlayerAdjustBid : public BaseUI<PlayerAdjustBid> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PlayerAdjustBid";
 
-    static engine::Ref<PlayerAdjustBid> ShowUI(engine::Object& messageContainer);
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerAdjustBid> ShowUI(const engine::Group& messageContainer);
 
     PlayerAdjustBid& Init(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
                           std::function<void(int)> callback);

@@ -5,13 +5,16 @@
 #include <fmt/format.h>
 
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 
-engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(engine::Object& messageContainer) {
-    return InstantiatePrefab(kTemplate, messageContainer);
+engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerBidSelect::Awake() {

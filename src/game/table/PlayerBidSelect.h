@@ -15,8 +15,8 @@ class PlayerBidSelect : public BaseUI<PlayerBidSelect> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/BidScreen";
 
-    // Made over the table, as a child of the game screen, whose message container it lies in.
-    static engine::Ref<PlayerBidSelect> ShowUI(engine::Object& messageContainer);
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerBidSelect> ShowUI(const engine::Group& messageContainer);
 
     PlayerBidSelect& SetData(int partnerBid, int partnerPoss, int minBid, int maxBid,
                              std::function<void(int)> callback);

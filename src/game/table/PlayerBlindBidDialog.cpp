@@ -1,6 +1,7 @@
 #include "game/table/PlayerBlindBidDialog.h"
 
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
@@ -14,8 +15,10 @@ constexpr Answer kAnswers[] = {{"Blind6", 6}, {"Blind7", 7}, {"Blind0", 0}};
 
 }  // namespace
 
-engine::Ref<PlayerBlindBidDialog> PlayerBlindBidDialog::ShowUI(engine::Object& messageContainer) {
-    return InstantiatePrefab(kTemplate, messageContainer);
+engine::Ref<PlayerBlindBidDialog> PlayerBlindBidDialog::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerBlindBidDialog>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerBlindBidDialog::Awake() {

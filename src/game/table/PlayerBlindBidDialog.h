@@ -15,7 +15,8 @@ class PlayerBlindBidDialog : public BaseUI<PlayerBlindBidDialog> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PlayerBlindBidDialog";
 
-    static engine::Ref<PlayerBlindBidDialog> ShowUI(engine::Object& messageContainer);
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerBlindBidDialog> ShowUI(const engine::Group& messageContainer);
 
     PlayerBlindBidDialog& SetCallback(std::function<void(int)> callback);
     // 0 declines; any other amount is the partnership's blind bid.

@@ -1,14 +1,17 @@
 #include "game/table/RenegReviewUI.h"
 
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "services/AnalyticsController.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 
-engine::Ref<RenegReviewUI> RenegReviewUI::ShowUI(engine::Object& messageContainer) {
-    return InstantiatePrefab(kTemplate, messageContainer);
+engine::Ref<RenegReviewUI> RenegReviewUI::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<RenegReviewUI>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void RenegReviewUI::Awake() {

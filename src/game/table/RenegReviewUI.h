@@ -15,8 +15,8 @@ class RenegReviewUI : public BaseUI<RenegReviewUI> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/RenegReview";
 
-    // Made over the table, as a child of the game screen, whose message container it lies in.
-    static engine::Ref<RenegReviewUI> ShowUI(engine::Object& messageContainer);
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<RenegReviewUI> ShowUI(const engine::Group& messageContainer);
 
     // The two card faces, as the deck's pictures.
     void SetData(std::string_view leadSprite, std::string_view playedSprite);

@@ -22,7 +22,7 @@ TEST_F(DialogsTest, TheBidRangeKeepsThePartnershipBetweenTheLeastAndThirteen) {
     const Case cases[] = {{0, 0, 0, 13}, {4, 0, 4, 13}, {4, 1, 3, 12}, {4, 3, 1, 10},
                           {4, 5, 0, 8},  {0, 6, 0, 7},  {4, 13, 0, 0}};
     for (const Case& each : cases) {
-        auto dialog = PlayerBidSelect::ShowUI(*screen);
+        auto dialog = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
         ASSERT_TRUE(dialog);
         dialog->SetData(each.partnerBid, 2, each.minBid, 13, {});
         const auto slider = dialog->Find<engine::Slider>("slider");
@@ -42,7 +42,7 @@ TEST_F(DialogsTest, TheBidRangeKeepsThePartnershipBetweenTheLeastAndThirteen) {
 }
 
 TEST_F(DialogsTest, TheBidDialogAnswersWhatItShowsAndFadesAwayForTheWaitingTurn) {
-    auto dialog = PlayerBidSelect::ShowUI(*screen);
+    auto dialog = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     std::vector<int> answers;
     dialog->SetData(3, 0, 4, 13, [&answers](int bid) { answers.push_back(bid); });
     Frames(40);
@@ -65,7 +65,7 @@ TEST_F(DialogsTest, TheBidDialogAnswersWhatItShowsAndFadesAwayForTheWaitingTurn)
 }
 
 TEST_F(DialogsTest, TheAdjustmentAnswersOnceAndShowsPossiblesOnlyWhenThereAreAny) {
-    auto dialog = PlayerAdjustBid::ShowUI(*screen);
+    auto dialog = PlayerAdjustBid::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     int answers = 0;
     dialog->Init(Bid{-1, 3, false, 1}, Bid{-1, 5, false, 0}, 4, 13, [&answers](int) { ++answers; });
     EXPECT_EQ(dialog->bidValueSelected, 3)
@@ -83,7 +83,7 @@ TEST_F(DialogsTest, EachBlindAnswerIsReportedAndTheOfferThenFinishes) {
         int amount;
     };
     for (const Case& each : {Case{"Blind6", 6}, Case{"Blind7", 7}, Case{"Blind0", 0}}) {
-        auto dialog = PlayerBlindBidDialog::ShowUI(*screen);
+        auto dialog = PlayerBlindBidDialog::ShowUI(screen->Find<engine::Group>("MessageContainer"));
         int answer = -1;
         dialog->SetCallback([&answer](int bid) { answer = bid; });
         Frames(40);
@@ -96,8 +96,8 @@ TEST_F(DialogsTest, EachBlindAnswerIsReportedAndTheOfferThenFinishes) {
 }
 
 TEST_F(DialogsTest, AStoppedGameTakesItsOpenTurnWithIt) {
-    auto bid = PlayerBidSelect::ShowUI(*screen);
-    auto blind = PlayerBlindBidDialog::ShowUI(*screen);
+    auto bid = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
+    auto blind = PlayerBlindBidDialog::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     const auto countdown = parts.playerPlayTimer->StartSequence(parts.playerPlayTimer->StartTimer(15));
     parts.CloseTurnControls();
     Frames(2);

@@ -110,7 +110,7 @@ TEST_F(ScreensTest, LeavingFromThePauseMenuAsksFirstAndOnlyYesLeaves) {
 }
 
 TEST_F(ScreensTest, TheRenegeReviewShowsBothCardsUntilClosed) {
-    auto review = RenegReviewUI::ShowUI(*screen);
+    auto review = RenegReviewUI::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     review->SetData("Images/Cards/Faces/D9", "Images/Cards/Faces/S4");
     Frames(40);
     EXPECT_FLOAT_EQ(review->Find<engine::Group>("RenegReview").Opacity(), 1);
