@@ -1,5 +1,6 @@
 #include "game/table/PauseMenu.h"
 
+#include "data/LocalDataManager.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -43,6 +44,10 @@ engine::Sequence PauseMenu::CloseScreen(std::function<void()> onFinished) {
 
 void PauseMenu::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
+        // The sound settings changed on the menu's panel are kept once the menu closes.
+        if (LocalDataManager* saved = LocalDataManager::Instance()) {
+            saved->Save();
+        }
         StartSequence(CloseScreen([this] {
             SetInstance({});
             engine::Scene::Destroy(*this);
