@@ -42,7 +42,8 @@ void Hand::HandCard::SetSelected(bool selected) {
 
 Hand::Hand(Layout layout, std::optional<Area> area) : Object("Hand"), layout(layout), area(area) {}
 
-void Hand::Start() {
+void Hand::Awake() {
+    // Placed at once, so that a deal in the frame the board was made already finds the arc.
     SetupPosition();
 }
 
