@@ -8,10 +8,11 @@ Item {
     width: Theme.canvasWidth
     height: Theme.canvasHeight
 
+    // Between the side seats and under the partner, so that every seat's bid badge stays in view.
     Panel {
-        x: Theme.popupInset
-        y: 300
-        width: parent.width - 2 * Theme.popupInset
+        x: 250
+        y: 570
+        width: parent.width - 2 * x
         padding: Theme.margin
         borderColor: Theme.popupBorder
         borderWidth: Theme.popupBorderWidth

@@ -58,6 +58,7 @@ engine::Sequence InGameAnimatedObject::Animate(engine::Vec2 start, engine::Vec2 
                                                float delay, AudioController::SFXid sfx) {
     float t = 0;
     panel.SetPosition(start);
+    panel.SetVisible(true);
     co_await engine::Seconds{delay};
     AudioController::PlaySFX(sfx);
     while (t < duration) {

@@ -28,6 +28,10 @@ public:
     engine::Vec2 enterPosition;
     engine::Vec2 exitPosition;
 
+protected:
+    // A panel waits out of sight until it first slides in.
+    void Awake() override { panel.SetVisible(false); }
+
 private:
     // A world offset as canvas pixels: world y points up, the canvas's down.
     static engine::Vec2 OnCanvas(engine::Vec3 world);

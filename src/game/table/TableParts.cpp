@@ -16,6 +16,7 @@ using SFXid = AudioController::SFXid;
 
 struct Slide {
     const char* panel;
+    int movement;  // world units: the table comes from below the canvas, the rest from just past its edge
     Direction enter;
     Direction exit;
     SFXid enterSfx;
@@ -23,12 +24,12 @@ struct Slide {
 };
 // The table comes first and alone; the header and the seats follow it together from their own edges.
 constexpr Slide kSlides[] = {
-    {"tableSpinner", Direction::bottom, Direction::bottom, SFXid::tableSlideIn, SFXid::tableSliderOut},
-    {"Header", Direction::top, Direction::top, SFXid::panelSlideIn, SFXid::panelSlideOut},
-    {"Seat0", Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
-    {"Seat1", Direction::right, Direction::right, SFXid::nullSFX, SFXid::nullSFX},
-    {"Seat2", Direction::top, Direction::top, SFXid::nullSFX, SFXid::nullSFX},
-    {"Seat3", Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
+    {"tableSpinner", 10, Direction::bottom, Direction::bottom, SFXid::tableSlideIn, SFXid::tableSliderOut},
+    {"Header", 3, Direction::top, Direction::top, SFXid::panelSlideIn, SFXid::panelSlideOut},
+    {"Seat0", 3, Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat1", 3, Direction::right, Direction::right, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat2", 3, Direction::top, Direction::top, SFXid::nullSFX, SFXid::nullSFX},
+    {"Seat3", 3, Direction::left, Direction::left, SFXid::nullSFX, SFXid::nullSFX},
 };
 
 }  // namespace
@@ -49,7 +50,7 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
     for (const Slide& slide : kSlides) {
         parts.animatedObjects.push_back(engine::Scene::Create<InGameAnimatedObject>(
             &screen, screen.Find<engine::Group>(slide.panel), slide.enter, slide.exit, slide.enterSfx,
-            slide.exitSfx));
+            slide.exitSfx, slide.movement));
     }
     return parts;
 }
