@@ -10,7 +10,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/table/PlayButton.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
 
 namespace spades {
 namespace {
@@ -21,6 +21,13 @@ constexpr int kSeats = 4;
 // A played card turns about half a turn on its way, a little more or less each time.
 constexpr int kLeastPlayTurn = 170;
 constexpr int kMostPlayTurnExclusive = 190;
+// Each card of a book lies a little nearer than the one before it; so does each dealt card.
+constexpr float kBookDepthStep = 0.1f;
+constexpr float kDealDepthStep = 0.01f;
+// The dealt cards fly this much nearer than the deck, over the table and the hands.
+constexpr float kDealDepth = 1;
+// A trick spot lies one unit from the deck towards its seat's edge.
+constexpr float kSpotDistance = 1;
 
 // The fan of the local player's hand, tuned so that a card plays well with a mouse as with a finger:
 // an arc wide enough for thirteen readable corners, a play line a card's height above the hand, and a
@@ -123,16 +130,16 @@ Hand& Board::GetHandForPlayer(int seat) const {
 
 engine::Vec3 Board::GetTargetPoints(int playerIdx) const {
     const engine::Vec3 d = layout.deckStartPosition;
-    const float z = d.z - 0.1f * static_cast<float>(board.size());
+    const float z = d.z - kBookDepthStep * static_cast<float>(board.size());
     switch (players[static_cast<std::size_t>(playerIdx) % players.size()].position) {
         case Position::bottom:
-            return {d.x, d.y - 1, z};
+            return {d.x, d.y - kSpotDistance, z};
         case Position::right:
-            return {d.x + 1, d.y, z};
+            return {d.x + kSpotDistance, d.y, z};
         case Position::top:
-            return {d.x, d.y + 1, z};
+            return {d.x, d.y + kSpotDistance, z};
         case Position::left:
-            return {d.x - 1, d.y, z};
+            return {d.x - kSpotDistance, d.y, z};
     }
     return Object::Position();
 }
@@ -149,13 +156,14 @@ engine::Sequence Board::StartDeal() {
         const int seat = i % kSeats;
         const int slot = i / kSeats;
         const Hand& hand = *players[static_cast<std::size_t>(seat)].hand;
-        const float made = i == 0 ? d.z : d.z - 1 + 0.01f * static_cast<float>(i - 1);
+        const float made = i == 0 ? d.z : d.z - kDealDepth + kDealDepthStep * static_cast<float>(i - 1);
         DealDetails details;
         details.cardObject = workingDeck->GetAnyCard({d.x, d.y, made}, engine::Quat::Identity());
-        details.startPos = {d.x, d.y, d.z - 1 + 0.01f * static_cast<float>(i)};
+        details.startPos = {d.x, d.y, d.z - kDealDepth + kDealDepthStep * static_cast<float>(i)};
         details.startRotation = engine::Quat::Identity();
         const engine::Vec3 slotPosition = hand.CardPosition(slot, kCardsPerHand);
-        details.endPos = {slotPosition.x, slotPosition.y, d.z - 1 - 0.01f * static_cast<float>(i)};
+        details.endPos = {slotPosition.x, slotPosition.y,
+                          d.z - kDealDepth - kDealDepthStep * static_cast<float>(i)};
         details.endRotation = hand.CardRotation(slot, kCardsPerHand, false);
         details.startDelay = dealCardDelay;
         details.player = seat == 0;
@@ -199,7 +207,7 @@ engine::Sequence Board::MoveCard(DealDetails obj, float moveTime, float delay) {
                 if (playerDealCards) {
                     playerDealCards->push_back(obj);
                 }
-                TableSound::Play("cardDeal");
+                AudioController::PlaySFX(AudioController::SFXid::cardDeal);
             } else if (obj.cardObject) {
                 engine::Scene::Destroy(*obj.cardObject);
             }
@@ -220,7 +228,7 @@ void Board::ShowHands() {
 }
 
 engine::Sequence Board::PlayCard(int seat, int card, engine::Vec3 start) {
-    TableSound::Play("cardPlay");
+    AudioController::PlaySFX(AudioController::SFXid::cardPlay);
     engine::Ref<Card> played = GetHandForPlayer(seat).RemovePlay(static_cast<std::uint8_t>(card));
     if (!played) {
         co_return;

@@ -5,7 +5,7 @@
 
 #include "engine/Sprite.h"
 #include "game/table/Deck.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
 
 namespace spades {
 namespace {
@@ -34,7 +34,7 @@ void Hand::HandCard::SetSelected(bool selected) {
     }
     cardObject->SetSelected(selected);
     if (selected && !isSelected) {
-        TableSound::Play("cardSelect");
+        AudioController::PlaySFX(AudioController::SFXid::cardSelect);
     }
     isSelected = selected;
     selectedLocation = selected ? cardObject->Position() : engine::Vec3{};
@@ -42,7 +42,8 @@ void Hand::HandCard::SetSelected(bool selected) {
 
 Hand::Hand(Layout layout, std::optional<Area> area) : Object("Hand"), layout(layout), area(area) {}
 
-void Hand::Start() {
+void Hand::Awake() {
+    // Placed at once, so that a deal in the frame the board was made already finds the arc.
     SetupPosition();
 }
 

@@ -109,7 +109,7 @@ public:
     engine::Vec3 RotationCenter() const { return handRotationCenter; }
 
 protected:
-    void Start() override;
+    void Awake() override;
     void Update() override;
 
 private:

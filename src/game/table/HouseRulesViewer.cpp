@@ -4,10 +4,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
-#include "game/table/TableScreens.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
@@ -44,9 +44,9 @@ constexpr const char* kDoubleSetTexts[] = {"HALF", "FULL"};
 }  // namespace
 
 engine::Ref<HouseRulesViewer> HouseRulesViewer::ShowUI(bool online) {
-    instance =
-        engine::Templates::Instantiate<HouseRulesViewer>(kTemplate, TableScreens::DynamicObjects(), online);
-    return instance;
+    auto viewer = engine::Templates::Instantiate<HouseRulesViewer>(kTemplate, DynamicObjects(), online);
+    SetInstance(viewer);
+    return viewer;
 }
 
 std::string HouseRulesViewer::GetScoreString(int score, bool isPowerClock) {
@@ -67,7 +67,7 @@ void HouseRulesViewer::Awake() {
 }
 
 void HouseRulesViewer::Start() {
-    StartSequence(TableScreens::Fade(Find<engine::Group>("HouseRulesViewer"), 0, 1));
+    StartSequence(ScreenManager::FadeScreen(Find<engine::Group>("HouseRulesViewer"), 0, 1));
     Init();
     lastActiveFrame = engine::Time::Frame();
 }
@@ -131,18 +131,15 @@ void HouseRulesViewer::OnCloseButton() {
     }
 }
 
-void HouseRulesViewer::OnButtonPressed(std::string_view name) {
+void HouseRulesViewer::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         OnCloseButton();
     }
 }
 
 engine::Sequence HouseRulesViewer::HideScreen() {
-    co_await TableScreens::Fade(Find<engine::Group>("HouseRulesViewer"), 1, 0);
+    co_await ScreenManager::FadeScreen(Find<engine::Group>("HouseRulesViewer"), 1, 0);
     finished = true;
-    if (instance.Get() == this) {
-        instance = {};
-    }
     engine::Scene::Destroy(*this);
 }
 

@@ -10,17 +10,17 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "game/rules/HouseRules.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class HouseRulesViewer : public engine::Object {
+class HouseRulesViewer : public BaseUI<HouseRulesViewer> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/HouseRulesViewer";
     static constexpr double kOnlineCloseSeconds = 5;
 
     // Made on the canvas's layer for screens; `online` starts the closing countdown.
     static engine::Ref<HouseRulesViewer> ShowUI(bool online = false);
-    static engine::Ref<HouseRulesViewer> Instance() { return instance; }
 
     static std::string GetScoreString(int score, bool isPowerClock);
 
@@ -32,19 +32,17 @@ public:
     engine::Sequence HideScreen();
     bool IsPopupFinished() const { return finished; }
 
-    void OnButtonPressed(std::string_view name) override;
-
     explicit HouseRulesViewer(bool online = false) : online(online) {}
 
 protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
     engine::Sequence CloseCountdown();
 
-    static inline engine::Ref<HouseRulesViewer> instance;
     bool online;
     bool finished = false;
     bool closing = false;

@@ -4,19 +4,19 @@
 
 #include "engine/Canvas.h"
 #include "engine/Time.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
 
 namespace spades {
 
 InGameAnimatedObject::InGameAnimatedObject(engine::Group panel, Direction enterDirection,
-                                           Direction exitDirection, std::string enterSfx, std::string exitSfx,
-                                           int movement)
+                                           Direction exitDirection, AudioController::SFXid enterSfx,
+                                           AudioController::SFXid exitSfx, int movement)
     : Object(panel.Name()),
       panel(std::move(panel)),
       enterDirection(enterDirection),
       exitDirection(exitDirection),
-      enterSfx(std::move(enterSfx)),
-      exitSfx(std::move(exitSfx)),
+      enterSfx(enterSfx),
+      exitSfx(exitSfx),
       movement(movement) {}
 
 engine::Vec3 InGameAnimatedObject::GetMovement(Direction direction) const {
@@ -55,13 +55,12 @@ engine::Sequence InGameAnimatedObject::ExitAnimation(float duration, float delay
 }
 
 engine::Sequence InGameAnimatedObject::Animate(engine::Vec2 start, engine::Vec2 end, float duration,
-                                               float delay, std::string sfx) {
+                                               float delay, AudioController::SFXid sfx) {
     float t = 0;
     panel.SetPosition(start);
+    panel.SetVisible(true);
     co_await engine::Seconds{delay};
-    if (!sfx.empty()) {
-        TableSound::Play(sfx);
-    }
+    AudioController::PlaySFX(sfx);
     while (t < duration) {
         t += engine::Time::Delta();
         panel.SetPosition(start + (end - start) * std::clamp(t / duration, 0.0f, 1.0f));

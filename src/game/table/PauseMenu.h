@@ -2,45 +2,44 @@
 // The table's pause menu: back to the game, the house rules of the running game, or leaving the table.
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "engine/Handles.h"
-#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class PauseMenu : public engine::Object {
+class PauseMenu : public BaseUI<PauseMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PauseMenu";
+    static constexpr auto kSureTitle = "Are you sure?";
+    static constexpr auto kOnlineSureTitle = "You'll lose 300 coins if you exit. Are you sure?";
 
     // What the menu needs of the running game: whether it is online, and how to leave its table once the
-    // player has confirmed.
+    // player has confirmed (online, with the 300 coins it costs).
     struct Game {
         bool online = false;
         std::function<void()> exitTable;
     };
 
-    // Opens the menu on the canvas's layer for screens, unless one is open already.
+    // Opens the menu on the canvas, unless one is open already.
     static engine::Ref<PauseMenu> ShowUI(Game game);
-    static engine::Ref<PauseMenu> Instance() { return instance; }
 
     explicit PauseMenu(Game game) : game(std::move(game)) {}
 
     engine::Sequence ShowScreen();
     engine::Sequence CloseScreen(std::function<void()> onFinished);
-    void OnButtonPressed(std::string_view name) override;
-    // The yes of the exit's confirmation ("Are you sure?"): the menu goes at once and the table is left.
+    // The yes of the exit's confirmation: the menu goes at once and the table is left.
     void ExitConfirmed();
 
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
-    static inline engine::Ref<PauseMenu> instance;
     Game game;
     engine::Group canvasGroup;
     engine::Text title;

@@ -2,9 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/Scene.h"
 #include "engine/Templates.h"
-#include "game/table/TableScreens.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
@@ -20,9 +21,10 @@ std::string BidLine(std::string_view side, const Bid& bid) {
 
 }  // namespace
 
-engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(const engine::Group& container) {
-    instance = engine::Templates::InstantiateIn<PlayerAdjustBid>(kTemplate, container);
-    return instance;
+engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerAdjustBid>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerAdjustBid::Awake() {
@@ -32,13 +34,7 @@ void PlayerAdjustBid::Awake() {
     usBidText = Find<engine::Text>("usBidText");
     themBidText = Find<engine::Text>("themBidText");
     slider.OnChanged([this](float) { OnSliderValueChanged(); });
-    StartSequence(TableScreens::Fade(canvasGroup, 0, 1));
-}
-
-void PlayerAdjustBid::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = {};
-    }
+    StartSequence(ScreenManager::FadeScreen(canvasGroup, 0, 1));
 }
 
 PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
@@ -55,7 +51,7 @@ PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBi
 }
 
 void PlayerAdjustBid::OnSliderValueChanged() {
-    TableSound::Play("cardSelect");
+    AudioController::PlaySFX(AudioController::SFXid::cardSelect);
     bidValueSelected = static_cast<int>(slider.Value());
     booksText.SetText(std::to_string(bidValueSelected));
 }
@@ -66,7 +62,7 @@ void PlayerAdjustBid::BidButtonPressed() {
     }
 }
 
-void PlayerAdjustBid::OnButtonPressed(std::string_view name) {
+void PlayerAdjustBid::OnButtonPressed(const std::string& name) {
     if (name == "Bid") {
         BidButtonPressed();
     }
@@ -83,7 +79,7 @@ engine::Sequence PlayerAdjustBid::HideScreen() {
 }
 
 engine::Sequence PlayerAdjustBid::Hiding() {
-    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
     engine::Scene::Destroy(*this);
 }
 

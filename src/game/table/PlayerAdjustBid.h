@@ -2,22 +2,22 @@
 // After every seat has bid in a single-player game, the local player may change the partnership's total.
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "engine/Handles.h"
-#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "game/rules/Bid.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class PlayerAdjustBid : public engine::Object {
+class PlayerAdjustBid : public BaseUI<PlayerAdjustBid> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PlayerAdjustBid";
 
-    static engine::Ref<PlayerAdjustBid> ShowUI(const engine::Group& container);
-    static engine::Ref<PlayerAdjustBid> Instance() { return instance; }
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerAdjustBid> ShowUI(const engine::Group& messageContainer);
 
     PlayerAdjustBid& Init(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
                           std::function<void(int)> callback);
@@ -29,15 +29,13 @@ public:
 
     int bidValueSelected = 0;
 
-    void OnButtonPressed(std::string_view name) override;
-
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
     engine::Sequence Hiding();
-    static inline engine::Ref<PlayerAdjustBid> instance;
+
     engine::Group canvasGroup;
     engine::Slider slider;
     engine::Text booksText;

@@ -4,15 +4,17 @@
 
 #include <fmt/format.h>
 
+#include "engine/Scene.h"
 #include "engine/Templates.h"
-#include "game/table/TableScreens.h"
-#include "game/table/TableSound.h"
+#include "ui/AudioController.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 
-engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& container) {
-    instance = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, container);
-    return instance;
+engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerBidSelect::Awake() {
@@ -24,13 +26,7 @@ void PlayerBidSelect::Awake() {
     possiblesText = Find<engine::Text>("possiblesText");
     slider.OnChanged([this](float) { OnSliderValueChanged(); });
     possiblesSlider.OnChanged([this](float) { OnPossiblesValueChanged(); });
-    StartSequence(TableScreens::Fade(canvasGroup, 0, 1));
-}
-
-void PlayerBidSelect::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = {};
-    }
+    StartSequence(ScreenManager::FadeScreen(canvasGroup, 0, 1));
 }
 
 PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int minBid, int maxBid,
@@ -50,13 +46,13 @@ PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int m
 }
 
 void PlayerBidSelect::OnSliderValueChanged() {
-    TableSound::Play("cardSelect");
+    AudioController::PlaySFX(AudioController::SFXid::cardSelect);
     bidValueSelected = static_cast<int>(slider.Value());
     booksText.SetText(std::to_string(bidValueSelected));
 }
 
 void PlayerBidSelect::OnPossiblesValueChanged() {
-    TableSound::Play("cardSelect");
+    AudioController::PlaySFX(AudioController::SFXid::cardSelect);
     possibles = static_cast<int>(possiblesSlider.Value());
     possiblesText.SetText(std::to_string(possibles));
 }
@@ -68,7 +64,7 @@ void PlayerBidSelect::BidButtonPressed() {
     }
 }
 
-void PlayerBidSelect::OnButtonPressed(std::string_view name) {
+void PlayerBidSelect::OnButtonPressed(const std::string& name) {
     if (name == "Bid") {
         BidButtonPressed();
     }
@@ -85,7 +81,7 @@ engine::Sequence PlayerBidSelect::HideScreen() {
 }
 
 engine::Sequence PlayerBidSelect::Hiding() {
-    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
     engine::Scene::Destroy(*this);
 }
 

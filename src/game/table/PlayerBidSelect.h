@@ -2,22 +2,21 @@
 // The local player's bid: books and possibles on two sliders, bounded by what the partner has bid.
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "engine/Handles.h"
-#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class PlayerBidSelect : public engine::Object {
+class PlayerBidSelect : public BaseUI<PlayerBidSelect> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/BidScreen";
 
-    // Made over the table, in the game screen's message container; the newest is the Instance.
-    static engine::Ref<PlayerBidSelect> ShowUI(const engine::Group& container);
-    static engine::Ref<PlayerBidSelect> Instance() { return instance; }
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerBidSelect> ShowUI(const engine::Group& messageContainer);
 
     PlayerBidSelect& SetData(int partnerBid, int partnerPoss, int minBid, int maxBid,
                              std::function<void(int)> callback);
@@ -32,15 +31,13 @@ public:
     int bidValueSelected = 0;
     int possibles = 0;
 
-    void OnButtonPressed(std::string_view name) override;
-
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
     engine::Sequence Hiding();
-    static inline engine::Ref<PlayerBidSelect> instance;
+
     engine::Group canvasGroup;
     engine::Slider slider;
     engine::Slider possiblesSlider;

@@ -1,7 +1,8 @@
 #include "game/table/PlayerBlindBidDialog.h"
 
+#include "engine/Scene.h"
 #include "engine/Templates.h"
-#include "game/table/TableScreens.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
@@ -14,20 +15,15 @@ constexpr Answer kAnswers[] = {{"Blind6", 6}, {"Blind7", 7}, {"Blind0", 0}};
 
 }  // namespace
 
-engine::Ref<PlayerBlindBidDialog> PlayerBlindBidDialog::ShowUI(const engine::Group& container) {
-    instance = engine::Templates::InstantiateIn<PlayerBlindBidDialog>(kTemplate, container);
-    return instance;
+engine::Ref<PlayerBlindBidDialog> PlayerBlindBidDialog::ShowUI(const engine::Group& messageContainer) {
+    auto made = engine::Templates::InstantiateIn<PlayerBlindBidDialog>(kTemplate, messageContainer);
+    SetInstance(made);
+    return made;
 }
 
 void PlayerBlindBidDialog::Awake() {
     canvasGroup = Find<engine::Group>("PlayerBlindBidDialog");
-    StartSequence(TableScreens::Fade(canvasGroup, 0, 1));
-}
-
-void PlayerBlindBidDialog::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = {};
-    }
+    StartSequence(ScreenManager::FadeScreen(canvasGroup, 0, 1));
 }
 
 PlayerBlindBidDialog& PlayerBlindBidDialog::SetCallback(std::function<void(int)> callback) {
@@ -35,7 +31,7 @@ PlayerBlindBidDialog& PlayerBlindBidDialog::SetCallback(std::function<void(int)>
     return *this;
 }
 
-void PlayerBlindBidDialog::OnButtonPressed(std::string_view name) {
+void PlayerBlindBidDialog::OnButtonPressed(const std::string& name) {
     for (const Answer& answer : kAnswers) {
         if (name == answer.button) {
             BidSelected(answer.amount);
@@ -51,7 +47,7 @@ void PlayerBlindBidDialog::BidSelected(int bid) {
 }
 
 engine::Sequence PlayerBlindBidDialog::HideScreen() {
-    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
     finished = true;
     engine::Scene::Destroy(*this);
 }

@@ -2,21 +2,21 @@
 // The offer to bid blind, before the cards are seen: six, seven, or no blind bid.
 
 #include <functional>
-#include <string_view>
+#include <string>
 
 #include "engine/Handles.h"
-#include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class PlayerBlindBidDialog : public engine::Object {
+class PlayerBlindBidDialog : public BaseUI<PlayerBlindBidDialog> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PlayerBlindBidDialog";
 
-    static engine::Ref<PlayerBlindBidDialog> ShowUI(const engine::Group& container);
-    static engine::Ref<PlayerBlindBidDialog> Instance() { return instance; }
+    // Made over the table, in the game screen's message container.
+    static engine::Ref<PlayerBlindBidDialog> ShowUI(const engine::Group& messageContainer);
 
     PlayerBlindBidDialog& SetCallback(std::function<void(int)> callback);
     // 0 declines; any other amount is the partnership's blind bid.
@@ -24,14 +24,11 @@ public:
     engine::Sequence HideScreen();
     bool IsPopupFinished() const { return finished; }
 
-    void OnButtonPressed(std::string_view name) override;
-
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
-    static inline engine::Ref<PlayerBlindBidDialog> instance;
     engine::Group canvasGroup;
     std::function<void(int)> onBidSelected;
     bool finished = false;

@@ -4,11 +4,14 @@
 
 #include <fmt/format.h>
 
+#include "data/LocalDataManager.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/rules/HouseRules.h"
-#include "game/table/TableScreens.h"
+#include "services/AnalyticsController.h"
+#include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
@@ -35,23 +38,18 @@ int ResultsScreen::TotalCoinsEarned = 0;
 std::string ResultsScreen::StorePage;
 
 engine::Ref<ResultsScreen> ResultsScreen::ShowUI(bool online) {
-    if (instance) {
-        engine::Scene::Destroy(*instance);
+    if (const auto open = Instance()) {
+        engine::Scene::Destroy(*open);
     }
-    instance = engine::Templates::Instantiate<ResultsScreen>(online ? kOnlineTemplate : kTemplate,
-                                                             TableScreens::DynamicObjects(), online);
-    return instance;
+    auto sheet = engine::Templates::Instantiate<ResultsScreen>(online ? kOnlineTemplate : kTemplate,
+                                                               DynamicObjects(), online);
+    SetInstance(sheet);
+    return sheet;
 }
 
 void ResultsScreen::Awake() {
     canvasGroup = Find<engine::Group>(online ? "ResultsMultiplayer" : "Results");
     canvasGroup.SetOpacity(0);
-}
-
-void ResultsScreen::OnDestroy() {
-    if (instance.Get() == this) {
-        instance = {};
-    }
 }
 
 void ResultsScreen::Fill(const PlayHand& scores, const std::vector<Team>& teams) {
@@ -82,17 +80,19 @@ void ResultsScreen::Fill(const PlayHand& scores, const std::vector<Team>& teams)
 }
 
 engine::Sequence ResultsScreen::Show(PlayHand scores, std::vector<Team> teams, int myTeamID,
-                                     int /*scoreTarget*/, bool gameOver, int coinsEarned, int handCount) {
+                                     int /*scoreTarget*/, bool gameOver, int coinsEarned, int handCount,
+                                     int adsWatched) {
     // The sheet runs as its own sequence, so that whoever waits here is let go, not left reading a
     // destroyed screen, when the sheet is closed or replaced.
     const engine::SequenceHandle showing = StartSequence(
-        Showing(std::move(scores), std::move(teams), myTeamID, gameOver, coinsEarned, handCount));
+        Showing(std::move(scores), std::move(teams), myTeamID, gameOver, coinsEarned, handCount, adsWatched));
     co_await showing;
 }
 
 engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams, int myTeamID, bool gameOver,
-                                        int coinsEarned, int handCount) {
+                                        int coinsEarned, int handCount, int adsWatched) {
     isGameOver = gameOver;
+    myTeam = myTeamID == 1 ? 1 : 0;
     Find<engine::Text>("header").SetText(isGameOver ? std::string("Game Summary")
                                                     : fmt::format("Results - Hand {}", handCount));
     if (online) {
@@ -117,11 +117,14 @@ engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams
     }
     shareMessage += "\n" + StorePage;
     isShowing = true;
+    if (isGameOver) {
+        LogGameEnd(adsWatched, handCount);
+    }
 
-    co_await TableScreens::Fade(canvasGroup, 0, 1);
+    co_await ScreenManager::FadeScreen(canvasGroup, 0, 1);
     auto closed = [this] { return !isShowing; };
     co_await engine::Until(closed);
-    co_await TableScreens::Fade(canvasGroup, 1, 0);
+    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
     if (isGameOver) {
         TotalCoinsEarned = 0;
     }
@@ -139,11 +142,36 @@ engine::Sequence ResultsScreen::CloseCountdown(double seconds) {
     isShowing = false;
 }
 
+void ResultsScreen::LogGameEnd(int adsWatched, int handsPlayed) const {
+    const Column& mine = columns[static_cast<std::size_t>(myTeam)];
+    const Column& theirs = columns[static_cast<std::size_t>(1 - myTeam)];
+    const LocalDataManager* saved = LocalDataManager::Instance();
+    nlohmann::ordered_json parameters;
+    parameters["gameID"] = online ? "1" : "0";
+    parameters["adsWatched"] = adsWatched;
+    parameters["handsPlayed"] = handsPlayed;
+    parameters["team1FinalScore"] = columns[0].total;
+    parameters["team2FinalScore"] = columns[1].total;
+    parameters["penaltyBooksTeam1"] = columns[0].penaltyBooks;
+    parameters["penaltyBooksTeam2"] = columns[1].penaltyBooks;
+    parameters["bonusBooksTeam1"] = columns[0].bonusBooks;
+    parameters["bonusBooksTeam2"] = columns[1].bonusBooks;
+    parameters["penaltyPointsTeam1"] = columns[0].penaltyPoints;
+    parameters["penaltyPointsTeam2"] = columns[1].penaltyPoints;
+    parameters["bonusPointsTeam1"] = columns[0].bonusPoints;
+    parameters["bonusPointsTeam2"] = columns[1].bonusPoints;
+    parameters["bagsAmountTeam1"] = columns[0].bags;
+    parameters["bagsAmountTeam2"] = columns[1].bags;
+    parameters["coinbalance"] = saved != nullptr ? saved->Coins() : 0;
+    parameters["gameWin"] = mine.total >= theirs.total;
+    AnalyticsController::LogCustomEvent(online ? "multiplayerGameEnd" : "singleplayerGameEnd", parameters);
+}
+
 void ResultsScreen::ShareButtonPressed() {
     engine::Log::Info("Sharing: {}", shareMessage);
 }
 
-void ResultsScreen::OnButtonPressed(std::string_view name) {
+void ResultsScreen::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseButtonPressed();
     } else if (name == "Share") {

@@ -13,10 +13,11 @@
 #include "engine/Sequence.h"
 #include "game/rules/PlayHand.h"
 #include "game/rules/Team.h"
+#include "ui/BaseUI.h"
 
 namespace spades {
 
-class ResultsScreen : public engine::Object {
+class ResultsScreen : public BaseUI<ResultsScreen> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/Results";
     static constexpr auto kOnlineTemplate = "Prefabs/Game/ResultsMultiplayer";
@@ -31,7 +32,6 @@ public:
 
     // Replaces a score sheet still open; online it is the online sheet, which counts itself closed.
     static engine::Ref<ResultsScreen> ShowUI(bool online = false);
-    static engine::Ref<ResultsScreen> Instance() { return instance; }
     static int TotalCoinsEarned;
     static void ResetVars() { TotalCoinsEarned = 0; }
     // The store page that the share text points to; a setting of the build.
@@ -39,12 +39,14 @@ public:
 
     explicit ResultsScreen(bool online = false) : online(online) {}
 
-    // `teams` gives each partnership's bags since the last penalty, which the summary shows.
+    // `teams` gives each partnership's bags since the last penalty, which the summary shows;
+    // `adsWatched` the game's interstitials, which the summary reports with the hands played.
     engine::Sequence Show(PlayHand scores, std::vector<Team> teams, int myTeamID, int scoreTarget,
-                          bool isGameOver, int coinsEarned, int handCount);
+                          bool isGameOver, int coinsEarned, int handCount, int adsWatched = 0);
     void CloseButtonPressed() { isShowing = false; }
     void ShareButtonPressed();
-    void OnButtonPressed(std::string_view name) override;
+    // The game summary's report: how the game went, with the ads seen and the hands played.
+    void LogGameEnd(int adsWatched, int handsPlayed) const;
 
     const std::string& ShareMessage() const { return shareMessage; }
     const std::array<Column, 2>& Columns() const { return columns; }
@@ -52,18 +54,18 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
+    void OnButtonPressed(const std::string& name) override;
 
 private:
     void Fill(const PlayHand& scores, const std::vector<Team>& teams);
     engine::Sequence Showing(PlayHand scores, std::vector<Team> teams, int myTeamID, bool gameOver,
-                             int coinsEarned, int handCount);
+                             int coinsEarned, int handCount, int adsWatched);
     engine::Sequence CloseCountdown(double seconds);
 
-    static inline engine::Ref<ResultsScreen> instance;
     bool online;
     bool isShowing = false;
     bool isGameOver = false;
+    int myTeam = 0;
     std::string shareMessage;
     std::array<Column, 2> columns{};
     engine::Group canvasGroup;

@@ -25,6 +25,11 @@ struct TableParts {
     engine::Ref<Timer> playerPlayTimer;
     std::vector<engine::Ref<InGameAnimatedObject>> animatedObjects;  // the first slides in alone
 
+    // A game stopped in the middle of a turn (by the power clock, or ended by force) takes its open bid
+    // dialogs, its running countdowns, a deal in flight and the player's card selection with it, so
+    // that nothing is left over the result.
+    void CloseTurnControls() const;
+
     // `turnsAreTimed` tells the countdowns whether a turn can run out; `pictures` fetches seat pictures.
     static TableParts Build(engine::Object& screen, Timer::TurnsAreTimed turnsAreTimed,
                             platform::HttpClient* pictures);

@@ -9,7 +9,6 @@
 #include "game/table/PlayerAdjustBid.h"
 #include "game/table/PlayerBidSelect.h"
 #include "game/table/PlayerBlindBidDialog.h"
-#include "game/table/TableScreens.h"
 
 namespace spades::tabletest {
 namespace {
@@ -23,7 +22,7 @@ TEST_F(DialogsTest, TheBidRangeKeepsThePartnershipBetweenTheLeastAndThirteen) {
     const Case cases[] = {{0, 0, 0, 13}, {4, 0, 4, 13}, {4, 1, 3, 12}, {4, 3, 1, 10},
                           {4, 5, 0, 8},  {0, 6, 0, 7},  {4, 13, 0, 0}};
     for (const Case& each : cases) {
-        auto dialog = PlayerBidSelect::ShowUI(TableScreens::MessageContainer());
+        auto dialog = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
         ASSERT_TRUE(dialog);
         dialog->SetData(each.partnerBid, 2, each.minBid, 13, {});
         const auto slider = dialog->Find<engine::Slider>("slider");
@@ -43,7 +42,7 @@ TEST_F(DialogsTest, TheBidRangeKeepsThePartnershipBetweenTheLeastAndThirteen) {
 }
 
 TEST_F(DialogsTest, TheBidDialogAnswersWhatItShowsAndFadesAwayForTheWaitingTurn) {
-    auto dialog = PlayerBidSelect::ShowUI(TableScreens::MessageContainer());
+    auto dialog = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     std::vector<int> answers;
     dialog->SetData(3, 0, 4, 13, [&answers](int bid) { answers.push_back(bid); });
     Frames(40);
@@ -66,7 +65,7 @@ TEST_F(DialogsTest, TheBidDialogAnswersWhatItShowsAndFadesAwayForTheWaitingTurn)
 }
 
 TEST_F(DialogsTest, TheAdjustmentAnswersOnceAndShowsPossiblesOnlyWhenThereAreAny) {
-    auto dialog = PlayerAdjustBid::ShowUI(TableScreens::MessageContainer());
+    auto dialog = PlayerAdjustBid::ShowUI(screen->Find<engine::Group>("MessageContainer"));
     int answers = 0;
     dialog->Init(Bid{-1, 3, false, 1}, Bid{-1, 5, false, 0}, 4, 13, [&answers](int) { ++answers; });
     EXPECT_EQ(dialog->bidValueSelected, 3)
@@ -84,16 +83,28 @@ TEST_F(DialogsTest, EachBlindAnswerIsReportedAndTheOfferThenFinishes) {
         int amount;
     };
     for (const Case& each : {Case{"Blind6", 6}, Case{"Blind7", 7}, Case{"Blind0", 0}}) {
-        auto dialog = PlayerBlindBidDialog::ShowUI(TableScreens::MessageContainer());
+        auto dialog = PlayerBlindBidDialog::ShowUI(screen->Find<engine::Group>("MessageContainer"));
         int answer = -1;
         dialog->SetCallback([&answer](int bid) { answer = bid; });
         Frames(40);
-        dialog->OnButtonPressed(each.button);
+        Press(*dialog, each.button);
         EXPECT_EQ(answer, each.amount) << each.button;
         Frames(40);
         EXPECT_FALSE(dialog) << each.button << ": gone after its fade";
         EXPECT_FALSE(PlayerBlindBidDialog::Instance());
     }
+}
+
+TEST_F(DialogsTest, AStoppedGameTakesItsOpenTurnWithIt) {
+    auto bid = PlayerBidSelect::ShowUI(screen->Find<engine::Group>("MessageContainer"));
+    auto blind = PlayerBlindBidDialog::ShowUI(screen->Find<engine::Group>("MessageContainer"));
+    const auto countdown = parts.playerPlayTimer->StartSequence(parts.playerPlayTimer->StartTimer(15));
+    parts.CloseTurnControls();
+    Frames(2);
+    EXPECT_FALSE(bid);
+    EXPECT_FALSE(blind);
+    EXPECT_FALSE(countdown.IsRunning());
+    EXPECT_FALSE(parts.playerPlayTimer->Shown());
 }
 
 }  // namespace

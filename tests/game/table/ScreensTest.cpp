@@ -8,7 +8,9 @@
 #include "game/rules/HouseRules.h"
 #include "game/table/HouseRulesViewer.h"
 #include "game/table/PauseMenu.h"
+#include "game/table/RenegReviewUI.h"
 #include "game/table/ResultsScreen.h"
+#include "ui/PopupUI.h"
 
 namespace spades::tabletest {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(ScreensTest, TheRulesViewerShowsTheActiveRules) {
     rules.Boston = true;
     viewer->RefreshRules();
     EXPECT_EQ(viewer->Find<engine::Text>("boston").Value(), "ON");
-    viewer->OnButtonPressed("Close");
+    Press(*viewer, "Close");
     Frames(40);
     EXPECT_FALSE(viewer) << "a single-player viewer closes when the player closes it";
 }
@@ -70,17 +72,52 @@ TEST_F(ScreensTest, ThePauseMenuOpensOnceAndItsCloseRestoresTime) {
     EXPECT_FLOAT_EQ(menu->Find<engine::Group>("PauseMenu").Opacity(), 1)
         << "fades in while time stands still";
     EXPECT_EQ(menu->Find<engine::Text>("title").Value(), "Paused");
-    menu->OnButtonPressed("Close");
+    Press(*menu, "Close");
     Frames(40);
     EXPECT_FALSE(menu);
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
+}
 
-    auto online = PauseMenu::ShowUI({.online = true, .exitTable = [&exits] { ++exits; }});
-    Frames(1);
-    EXPECT_EQ(online->Find<engine::Text>("title").Value(), "Exit Game?");
-    online->ExitConfirmed();
-    EXPECT_FALSE(online);
-    EXPECT_EQ(exits, 1);
+TEST_F(ScreensTest, LeavingFromThePauseMenuAsksFirstAndOnlyYesLeaves) {
+    struct Case {
+        bool online;
+        const char* answer;
+        const char* question;
+        int exits;
+    };
+    const Case cases[] = {{false, "No", PauseMenu::kSureTitle, 0},
+                          {true, "Yes", PauseMenu::kOnlineSureTitle, 1}};
+    for (const Case& each : cases) {
+        int exits = 0;
+        engine::Time::SetScale(each.online ? 1 : 0);
+        auto menu = PauseMenu::ShowUI({.online = each.online, .exitTable = [&exits] { ++exits; }});
+        Frames(40);
+        Press(*menu, "Exit");
+        const auto popup = PopupUI::Instance();
+        ASSERT_TRUE(popup) << each.answer;
+        EXPECT_EQ(popup->Find<engine::Text>("Title").Value(), each.question);
+        Frames(40);
+        Press(*popup, each.answer);
+        Frames(60);
+        EXPECT_EQ(exits, each.exits) << each.answer;
+        EXPECT_EQ(static_cast<bool>(menu), each.exits == 0) << each.answer << ": the menu stays after no";
+        if (menu) {
+            EXPECT_EQ(menu->Find<engine::Text>("title").Value(), each.online ? "Exit Game?" : "Paused");
+            engine::Scene::Destroy(*menu);
+        }
+    }
+    engine::Time::SetScale(1);
+}
+
+TEST_F(ScreensTest, TheRenegeReviewShowsBothCardsUntilClosed) {
+    auto review = RenegReviewUI::ShowUI(screen->Find<engine::Group>("MessageContainer"));
+    review->SetData("Images/Cards/Faces/D9", "Images/Cards/Faces/S4");
+    Frames(40);
+    EXPECT_FLOAT_EQ(review->Find<engine::Group>("RenegReview").Opacity(), 1);
+    Press(*review, "Close");
+    Frames(40);
+    EXPECT_FALSE(review);
+    EXPECT_FALSE(RenegReviewUI::Instance()) << "which lets the waiting game go on";
 }
 
 // A hand as the rule book leaves it: team 0 bid 5 and made 7 with two bags, team 1 was set.

@@ -68,6 +68,7 @@ TEST_F(SeatWidgetsTest, PausedTimeHoldsTheCountdown) {
 }
 
 TEST_F(SeatWidgetsTest, ASeatShowsItsMarksAndAFailedPictureRestoresTheAvatarOnce) {
+    screen->Find<engine::Group>("Seat2").SetVisible(true);  // as the seat's panel is once it has slid in
     auto& widget = *parts.playerWidgets[2];
     const auto dealer = widget.Find<engine::Group>("dealerIndicator");
     const auto turn = widget.Find<engine::Group>("turnIndicator");
@@ -120,9 +121,11 @@ TEST_F(SeatWidgetsTest, PanelsSlideInFromTheirEdgeAndComeToRest) {
         EXPECT_EQ(header.GetMovement(each.direction), each.offset) << static_cast<int>(each.direction);
     }
     const auto panel = screen->Find<engine::Group>("Header");
+    EXPECT_FALSE(panel.Visible()) << "out of sight until it slides in";
     const engine::Vec2 rest = panel.Position();
     header.StartSequence(header.EnterAnimation(0.5f, 0.5f));
     Frames(1);
+    EXPECT_TRUE(panel.Visible());
     EXPECT_TRUE(header.isAnimating);
     EXPECT_FLOAT_EQ(panel.Position().y, rest.y - 3 * 192) << "it starts three units above";
     Seconds(1.1);

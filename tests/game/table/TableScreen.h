@@ -47,6 +47,8 @@ struct TableScreen : testing::Test {
             runtime->Step(engine::Runtime::kFrameSeconds);
         }
     }
+    // A button of the object's template, as the template reports it.
+    static void Press(engine::Object& object, std::string_view name) { object.OnButtonPressed(name); }
     void Seconds(double seconds) const { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
     bool timed = true;

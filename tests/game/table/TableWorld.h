@@ -52,7 +52,6 @@ struct TableWorld : testing::Test {
         engine::Pointer::Reset();
         board = engine::Scene::Create<Board>(nullptr, layout);
         board->Init(rules, 1);
-        Frames(1);  // the hands place their arcs on their first frame
     }
     void TearDown() override { engine::Scene::Clear(); }
 
