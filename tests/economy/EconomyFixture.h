@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "data/AppPrefs.h"
@@ -39,7 +40,7 @@ inline std::string Served(const std::string& name) {
 }
 
 inline std::string Address(const std::string& path) {
-    return std::string(kServer) + "/" + path;
+    return fmt::format("{}/{}", kServer, path);
 }
 
 inline platform::HttpResponse Document(std::string body) {
