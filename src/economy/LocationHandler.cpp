@@ -64,7 +64,7 @@ engine::Sequence LocationHandler::FetchLocation(std::size_t slot, std::string ad
         co_return;
     }
     auto location = LocationInfo::Read(response.body);
-    if (!location) {
+    if (!location || slot >= locations.size()) {
         co_return;
     }
     const std::int32_t id = location->id;
