@@ -5,12 +5,15 @@
 #include <vector>
 
 #include "app/GameServices.h"
+#include "app/LanguageTexts.h"
+#include "app/SaveHolder.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/menus/MainMenu.h"
 
 namespace spades {
 namespace {
@@ -26,6 +29,8 @@ std::optional<LaunchOptions> launched;
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
     GameServices::Open(options);
+    LanguageTexts::Open();
+    SaveHolder::Open(options.dataFolder);
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);
     engine::Scene::Create<OfflineManager>(nullptr,
@@ -38,7 +43,7 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
-    engine::Scene::Create<ScreenManager>(nullptr);
+    engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
     GameServices::StartWithMainScene(*launched);
 }
 

@@ -22,6 +22,16 @@ void ScreenManager::Awake() {
     mainContainer = engine::Ref<engine::Object>(UIBase::DynamicObjects());
 }
 
+void ScreenManager::Start() {
+    OpenMainMenu();
+}
+
+void ScreenManager::OpenMainMenu() const {
+    if (openMainMenu) {
+        openMainMenu();
+    }
+}
+
 void ScreenManager::AddScreen(engine::Object& screen) {
     StartSequence(ShowAnimatedScreen(engine::Ref<engine::Object>(screen)));
 }
@@ -115,6 +125,8 @@ engine::Sequence ScreenManager::RemoveScreen(bool isAll) {
     DropDestroyed();
     if (!screens.empty()) {
         co_await ShowOrHideLastScreen(true);
+    } else {
+        OpenMainMenu();
     }
 }
 

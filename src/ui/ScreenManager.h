@@ -3,6 +3,7 @@
 // inactive (all but the game screen, which keeps running under others). A push or a pop starts its own
 // timed sequence at once: the old top's hide runs to its end before the new top joins the stack and shows.
 
+#include <functional>
 #include <vector>
 
 #include "engine/Handles.h"
@@ -17,7 +18,10 @@ class ScreenManager : public engine::Object {
 public:
     static constexpr double kFadeSeconds = 0.5;
 
-    ScreenManager() : Object("ScreenManager") {}
+    // `openMainMenu` makes a new main menu, which pushes itself: the stack opens one when it starts and
+    // whenever a pop leaves it empty, so there is always a screen to come back to.
+    explicit ScreenManager(std::function<void()> openMainMenu = {})
+        : Object("ScreenManager"), openMainMenu(std::move(openMainMenu)) {}
 
     static engine::Ref<ScreenManager> Instance() { return instance; }
 
@@ -41,6 +45,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
 
 private:
     void DropDestroyed();
@@ -49,7 +54,10 @@ private:
     static engine::SequenceHandle Hide(engine::Object& screen);
     static bool StaysActive(const engine::Ref<engine::Object>& screen);
 
+    void OpenMainMenu() const;
+
     static inline engine::Ref<ScreenManager> instance;
+    std::function<void()> openMainMenu;
     engine::Ref<engine::Object> mainContainer;
     std::vector<engine::Ref<engine::Object>> screens;
 };

@@ -106,10 +106,14 @@ TEST(RelaySocket, CarriesFramesBothWaysInOrderAndReportsCloses) {
     std::filesystem::remove_all(folder);
 }
 
-TEST(RelaySocket, IsNotThereWithoutARelay) {
+// The program itself serves the relay; its channels are tested on their own, and with real clients by the
+// load generator.
+TEST(RelaySocket, IsServedByTheProgram) {
     ServerProcess server;
-    TestSocket socket(Endpoint{"127.0.0.1", server.Port()}, "/relay");
-    EXPECT_FALSE(socket.IsOpen());
+    TestSocket relay(Endpoint{"127.0.0.1", server.Port()}, "/relay");
+    EXPECT_TRUE(relay.IsOpen());
+    TestSocket nowhere(Endpoint{"127.0.0.1", server.Port()}, "/nowhere");
+    EXPECT_FALSE(nowhere.IsOpen());
 }
 
 }  // namespace

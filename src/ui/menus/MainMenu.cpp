@@ -1,0 +1,122 @@
+#include "ui/menus/MainMenu.h"
+
+#include <algorithm>
+
+#include "data/LocalDataManager.h"
+#include "data/StringFormatMethods.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "services/AnalyticsController.h"
+#include "services/PushNotificator.h"
+#include "ui/AudioController.h"
+#include "ui/ScreenManager.h"
+#include "ui/menus/PushNotificationInfoUI.h"
+
+namespace spades {
+namespace {
+
+std::int32_t SavedCoins() {
+    const LocalDataManager* save = LocalDataManager::Instance();
+    return save != nullptr ? save->Coins() : 0;
+}
+
+}  // namespace
+
+engine::Ref<MainMenu> MainMenu::ShowUI() {
+    return InstantiatePrefab(kTemplate, true);
+}
+
+void MainMenu::Awake() {
+    canvasGroup = Find<engine::Group>(Name());
+    bottomPanel = Find<engine::Group>("bottomPanel");
+    bottomPanelEnter = Find<engine::Group>("bottomPanelEnter");
+    bottomPanelExit = Find<engine::Group>("bottomPanelExit");
+    letsPlay = Find<engine::Group>("letsPlay");
+    vipText = Find<engine::Text>("VIP");
+    codeInputField = Find<engine::InputField>("codeInputField");
+    joinButton = Find<engine::Button>("Join");
+    coinsText = Find<engine::Text>("Coins");
+    canvasGroup.SetOpacity(0);
+    const engine::Ref<MainMenu> self(*this);
+    codeInputField.OnEdited([self](const std::string& code) {
+        if (self) {
+            self->OnCodeInputEnter(code);
+        }
+    });
+}
+
+void MainMenu::Start() {
+    RunStartUpWork();
+}
+
+// Runs each time a new main menu starts: at start-up and after every return to the menu by a pop-all.
+void MainMenu::RunStartUpWork() {
+    if (const auto manager = ScreenManager::Instance()) {
+        manager->AddScreen(*this);
+    }
+    ShowFirstLaunchExplainerOrRegister();
+    joinButton.SetInteractable(false);
+    coinsText.SetText(StringFormatMethods::CommaFormatted(SavedCoins()));
+    AnalyticsController::LogCustomEvent(kCoinBalanceEvent, {{"coinbalance", SavedCoins()}});
+}
+
+// The marker is written before the explainer opens, so a player who leaves without closing it is
+// registered by the next launch's menu rather than shown it again.
+void MainMenu::ShowFirstLaunchExplainerOrRegister() {
+    if (engine::Settings::GetInt(kFirstLaunchKey, 0) != 0) {
+        if (PushNotificator* push = PushNotificator::Instance()) {
+            push->Register();
+        }
+        return;
+    }
+    engine::Settings::SetInt(kFirstLaunchKey, 1);
+    PushNotificationInfoUI::ShowUI();
+}
+
+void MainMenu::Update() {
+    if (vipText.Value() != kVipLabel) {
+        vipText.SetText(kVipLabel);
+    }
+}
+
+void MainMenu::OnCodeInputEnter(const std::string& code) {
+    // Only ever switched on: deleting characters afterwards leaves Join as it is.
+    if (code.size() >= kRoomCodeLength) {
+        joinButton.SetInteractable(true);
+    }
+}
+
+void MainMenu::PlaceBottomPanel(float k) const {
+    const float shown = std::clamp(k, 0.0f, 1.0f);
+    const engine::Vec2 start = bottomPanelExit.CanvasPosition();
+    const engine::Vec2 end = bottomPanelEnter.CanvasPosition();
+    bottomPanel.SetCanvasPosition({start.x + (end.x - start.x) * shown, start.y + (end.y - start.y) * shown});
+    canvasGroup.SetOpacity(shown);
+}
+
+// Scaled time: the slide stands still while the game's time is stopped.
+engine::Sequence MainMenu::ShowScreen() {
+    PlaceBottomPanel(0);
+    AudioController::PlaySFX(AudioController::SFXid::panelSlideIn);
+    letsPlay.SetVisible(true);
+    for (float t = 0; t < kSlideSeconds;) {
+        t += engine::Time::Delta();
+        PlaceBottomPanel(t / kSlideSeconds);
+        co_await engine::NextFrame{};
+    }
+    PlaceBottomPanel(1);
+}
+
+engine::Sequence MainMenu::HideScreen() {
+    AudioController::PlaySFX(AudioController::SFXid::panelSlideOut);
+    letsPlay.SetVisible(false);
+    for (float t = 0; t < kSlideSeconds;) {
+        t += engine::Time::Delta();
+        PlaceBottomPanel(1 - t / kSlideSeconds);
+        co_await engine::NextFrame{};
+    }
+    PlaceBottomPanel(0);
+    co_await engine::Seconds{kHiddenRestSeconds};
+}
+
+}  // namespace spades

@@ -1,0 +1,91 @@
+#pragma once
+// The home screen and the bottom of the screen stack: the buttons to every part of the game, the box
+// for a private room's code, and the single-player start. Each new main menu also does the game's
+// start-up work when it starts: the push explainer on the first launch, push registration after it.
+
+#include <string>
+#include <string_view>
+
+#include "engine/Handles.h"
+#include "engine/Sequence.h"
+#include "ui/BaseUI.h"
+#include "ui/IAnimatedScreen.h"
+
+namespace spades {
+
+class MainMenu : public BaseUI<MainMenu>, public IAnimatedScreen {
+public:
+    static constexpr auto kTemplate = "Prefabs/UI/MainMenu";
+    static constexpr auto kFirstLaunchKey = "FirstTimeLaunchApp";
+    static constexpr auto kVipLabel = ">>  VIP Room  <<";
+    // A private room's code is six digits; Join wakes up once the field holds that many characters.
+    static constexpr std::size_t kRoomCodeLength = 6;
+    // The panel slides in over half a second and rests a tenth more once it has slid out.
+    static constexpr float kSlideSeconds = 0.5f;
+    static constexpr float kHiddenRestSeconds = 0.1f;
+
+    static constexpr auto kLoginTitle = "Login or Create a profile?";
+    static constexpr auto kLoginMessage =
+        "Please login or create a profile to earn coins and use other features in Valkrin.";
+    static constexpr auto kAlertTitle = "ALERT";
+    static constexpr auto kAlreadyRegistered = "You are already registered and logged in";
+    static constexpr auto kCoinBalanceEvent = "coinBalanceStart";
+
+    // Every call makes a new main menu; it pushes itself onto the stack when it starts.
+    static engine::Ref<MainMenu> ShowUI();
+
+    engine::Sequence ShowScreen() override;
+    engine::Sequence HideScreen() override;
+
+    // Set once the single-player button has been used while online, for the rest of the run: the
+    // login prompt is offered on the first single-player tap of a run only.
+    static inline bool GamePlayed = false;
+
+    void OnCodeInputEnter(const std::string& code);
+    void SinglePlayerAction();
+    // The single-player start under the saved house rules.
+    void StartGame();
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnButtonPressed(const std::string& name) override;
+
+private:
+    struct ButtonRule {
+        std::string_view name;
+        // Logged before the action, and before any online check the action makes; empty for none.
+        std::string_view event;
+        void (MainMenu::*action)();
+    };
+    static const ButtonRule kButtons[];
+
+    void OpenCredits();
+    void OpenLeaderboards();
+    void OpenNews();
+    void Register();
+    void Invite();
+    void Multiplayer();
+    void AskForOnlineGame(bool invite);
+    // The two-button login prompt; "no" runs `onNo` on this menu, if it is still there.
+    void ShowLoginPrompt(void (MainMenu::*onNo)());
+    void RunStartUpWork();
+    void ShowFirstLaunchExplainerOrRegister();
+    // The panel between its hidden (k = 0) and shown (k = 1) places, with the menu's opacity.
+    void PlaceBottomPanel(float k) const;
+
+    engine::Group canvasGroup;
+    engine::Group bottomPanel;
+    engine::Group bottomPanelEnter;
+    engine::Group bottomPanelExit;
+    engine::Group letsPlay;
+    engine::Text vipText;
+    engine::InputField codeInputField;
+    engine::Button joinButton;
+    engine::Text coinsText;
+    // The kind of online game asked for: a private room (true) or random matchmaking (false).
+    bool isInviteOrRandom = false;
+};
+
+}  // namespace spades

@@ -1,0 +1,21 @@
+#include "ui/options/AudioMenu.h"
+
+#include "ui/options/SettingsClose.h"
+
+namespace spades {
+
+void AudioMenu::Awake() {
+    FadingScreen::Awake();
+    panel = engine::Templates::InstantiateIn<AudioElementUI>(AudioElementUI::kTemplate,
+                                                             Find<engine::Group>("AudioPanel"), kEventScreen);
+}
+
+void AudioMenu::OnButtonPressed(const std::string& name) {
+    if (name != "Close") {
+        return;
+    }
+    SaveSettings();
+    CloseTopScreen();
+}
+
+}  // namespace spades

@@ -1,0 +1,184 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/DriverProcess.h"
+
+namespace {
+
+using testsupport::DriverProcess;
+
+constexpr auto kMenu = "CanvasUIRoot/DynamicObjects/MainMenu";
+constexpr auto kExplainer = "CanvasUIRoot/DynamicObjects/PushNotificationInfoAndroid";
+constexpr auto kRegistered = "Received a registration token for push messages";
+// Past the splash and the menu's first slide.
+constexpr auto kPastStart = "advance 2.5";
+// Past a screen's or a popup's way in or out.
+constexpr auto kSettle = "advance 1.5";
+
+// The visible object whose path ends in `name`, or null.
+nlohmann::ordered_json Find(const nlohmann::ordered_json& look, const std::string& name) {
+    for (const auto& object : look["objects"]) {
+        const std::string path = object["path"];
+        if (path == name || path.ends_with("/" + name)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+nlohmann::ordered_json Look(DriverProcess& driver) {
+    const auto look = driver.Send("look");
+    return look ? *look : nlohmann::ordered_json{};
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Send(DriverProcess& driver, const std::string& command) {
+    const auto answer = driver.Send(command);
+    ASSERT_TRUE(answer && (*answer)["ok"].get<bool>())
+        << command << ": " << (answer ? answer->dump() : "no answer") << "\n"
+        << driver.ErrorOutput();
+}
+
+class TempFolder {
+public:
+    TempFolder()
+        : path(std::filesystem::temp_directory_path() /
+               ("menu-flow-" + std::to_string(::getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name())) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+TEST(FirstLaunch, ShowsThePushExplainerOnceAndRegistersForPushOnlyWhenItCloses) {
+    TempFolder data;
+    {
+        DriverProcess first({}, data.path);
+        Send(first, kPastStart);
+        auto look = Look(first);
+        EXPECT_FALSE(Find(look, kExplainer).is_null()) << look.dump();
+        EXPECT_EQ(first.ErrorOutput().find(kRegistered), std::string::npos) << first.ErrorOutput();
+        Send(first, "tap Close");
+        Send(first, kSettle);
+        look = Look(first);
+        EXPECT_TRUE(Find(look, kExplainer).is_null()) << look.dump();
+        EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
+        EXPECT_NE(first.ErrorOutput().find(kRegistered), std::string::npos) << first.ErrorOutput();
+        EXPECT_EQ(first.Quit(), 0);
+    }
+    DriverProcess second({}, data.path);
+    Send(second, kPastStart);
+    const auto look = Look(second);
+    EXPECT_TRUE(Find(look, kExplainer).is_null()) << look.dump();
+    EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
+    EXPECT_NE(second.ErrorOutput().find(kRegistered), std::string::npos) << second.ErrorOutput();
+    EXPECT_EQ(second.Quit(), 0);
+}
+
+// A signed-out player, online then offline: what each button opens, and the events it logs first.
+TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
+    struct Case {
+        const char* network;
+        const char* button;
+        const char* opens;   // the popup's title, or a screen's template
+        const char* answer;  // what closes it
+    };
+    const Case cases[] = {
+        {"on", "SinglePlayer", "Login or Create a profile?", "No"},
+        // The login prompt is offered on the first single-player tap of a run only.
+        {"on", "SinglePlayer", nullptr, nullptr},
+        {"on", "Multiplayer", "Login or Create a profile?", "No"},
+        {"on", "Invite", "Login or Create a profile?", "No"},
+        {"on", "Credits", "Credits", "Close"},
+        {"off", "SinglePlayer", "Offline Practice Mode", "Yes"},
+        {"off", "Leaderboards", "Offline Practice Mode", "Yes"},
+        {"off", "Announcement", "Offline Practice Mode", "Yes"},
+    };
+    DriverProcess driver;
+    Send(driver, kPastStart);
+    Send(driver, "tap Close");
+    Send(driver, kSettle);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(std::string(each.button) + " with the network " + each.network);
+        Send(driver, std::string("network ") + each.network);
+        Send(driver, std::string("tap ") + each.button);
+        Send(driver, kSettle);
+        const auto look = Look(driver);
+        if (each.opens == nullptr) {
+            EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
+            EXPECT_TRUE(Find(look, "Title").is_null()) << look.dump();
+            continue;
+        }
+        const auto title = Find(look, "Title");
+        ASSERT_FALSE(title.is_null()) << look.dump();
+        EXPECT_EQ(title["text"], each.opens) << look.dump();
+        Send(driver, std::string("tap ") + each.answer);
+        Send(driver, kSettle);
+        EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
+    }
+    const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
+    std::size_t at = 0;
+    for (const char* event : {"MM_Start_but", "MM_Start_but", "MM_Credits_but", "MM_Start_but",
+                              "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
+        at = events.find(std::string("\"") + event + "\"", at);
+        ASSERT_NE(at, std::string::npos) << event << " missing or out of order in\n" << events;
+        ++at;
+    }
+    const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
+    EXPECT_NE(custom.find(R"("event":"coinBalanceStart","parameters":{"coinbalance":0})"), std::string::npos)
+        << custom;
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
+TEST(MainMenuJoin, WakesUpOnceTheCodeFieldHoldsSixCharacters) {
+    DriverProcess driver;
+    Send(driver, kPastStart);
+    Send(driver, "tap Close");
+    Send(driver, kSettle);
+    EXPECT_FALSE(Find(Look(driver), "Join")["enabled"].get<bool>());
+    Send(driver, "type codeInputField 48291");
+    EXPECT_FALSE(Find(Look(driver), "Join")["enabled"].get<bool>());
+    Send(driver, "type codeInputField 3");
+    EXPECT_TRUE(Find(Look(driver), "Join")["enabled"].get<bool>());
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
+TEST(CreditsVersionLabel, OpensTheStatusViewerOnEveryThirdTap) {
+    DriverProcess driver;
+    Send(driver, kPastStart);
+    Send(driver, "tap Close");
+    Send(driver, kSettle);
+    Send(driver, "tap Credits");
+    Send(driver, kSettle);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        Send(driver, "tap AppVersion");
+        Send(driver, "tap AppVersion");
+        Send(driver, kSettle);
+        EXPECT_TRUE(Find(Look(driver), "DebugLogger").is_null()) << "two taps open nothing";
+        Send(driver, "tap AppVersion");
+        Send(driver, kSettle);
+        const auto look = Look(driver);
+        ASSERT_FALSE(Find(look, "DebugLogger").is_null()) << look.dump();
+        EXPECT_EQ(Find(look, "DebugLogger/text")["text"], "") << "a game without a backend reports nothing";
+        Send(driver, "tap Close");
+        Send(driver, kSettle);
+        EXPECT_FALSE(Find(Look(driver), "Credits/AppVersion").is_null());
+    }
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <QQuickItem>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/LocalizationController.h"
+#include "engine/TemplateView.h"
+#include "engine/Templates.h"
+#include "ui/ShellScene.h"
+#include "ui/UIBase.h"
+
+namespace uitest {
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+const std::filesystem::path kResources = SPADES_RESOURCES;
+constexpr const char* kLanguages[] = {"en", "es"};
+// What a template's items show of their own: labels and buttons, and the hint of an empty field.
+constexpr const char* kWordingProperties[] = {"text", "placeholderText"};
+
+Table ReadLanguage(const std::string& language, std::string& problems) {
+    std::ifstream in(kResources / (std::string(spades::LocalizationController::kFilePrefix) + language));
+    std::stringstream file;
+    file << in.rdbuf();
+    return spades::LocalizationController::Parse(
+        file.str(),
+        [&problems](spades::LogLevel, std::string_view line) { problems += std::string(line) + "\n"; });
+}
+
+std::string WithLineBreaks(std::string text) {
+    for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
+        text.replace(at, 2, "\n");
+    }
+    return text;
+}
+
+// Numbers the game writes over (a coin count) are not wording.
+bool IsWording(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+void CollectWording(const QQuickItem& item, std::set<std::string>& wording) {
+    for (const char* property : kWordingProperties) {
+        const QVariant value = item.property(property);
+        if (value.typeId() == QMetaType::QString && IsWording(value.toString())) {
+            wording.insert(value.toString().toStdString());
+        }
+    }
+    for (const QQuickItem* child : item.childItems()) {
+        CollectWording(*child, wording);
+    }
+}
+
+// Every screen and popup template of the game, by resource path.
+std::vector<std::string> ScreenTemplates() {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kResources / "Prefabs/UI")) {
+        if (entry.path().extension() == ".qml") {
+            paths.push_back(std::filesystem::relative(entry.path(), kResources).replace_extension().string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+using LanguageFiles = ShellScene;
+
+// A new template's wording, and a new key of one language, need their texts in every language file.
+TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
+    std::string problems;
+    const Table english = ReadLanguage("en", problems);
+    ASSERT_FALSE(english.empty());
+    std::set<std::string> englishTexts;
+    for (const auto& [key, text] : english) {
+        englishTexts.insert(WithLineBreaks(text));
+    }
+    for (const std::string& path : ScreenTemplates()) {
+        const auto made =
+            engine::Templates::Instantiate<engine::Object>(path, spades::UIBase::DynamicObjects());
+        ASSERT_TRUE(made) << path;
+        std::set<std::string> wording;
+        CollectWording(*engine::TemplateView::ItemFor(made.Get()), wording);
+        for (const std::string& text : wording) {
+            EXPECT_TRUE(englishTexts.contains(text))
+                << path << " shows \"" << text << "\", which no key of gametext-en holds";
+        }
+        engine::Scene::Destroy(made);
+    }
+    for (const char* language : kLanguages) {
+        const Table table = ReadLanguage(language, problems);
+        for (const auto& [key, text] : english) {
+            EXPECT_TRUE(table.contains(key)) << "gametext-" << language << " lacks " << key;
+        }
+        for (const auto& [key, text] : table) {
+            EXPECT_TRUE(english.contains(key))
+                << "gametext-" << language << " has " << key << ", which gametext-en lacks";
+        }
+    }
+    EXPECT_EQ(problems, "");
+}
+
+}  // namespace
+}  // namespace uitest

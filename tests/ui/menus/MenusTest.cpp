@@ -1,0 +1,180 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/AppPrefs.h"
+#include "data/LocalDataManager.h"
+#include "engine/Scene.h"
+#include "engine/Settings.h"
+#include "engine/Time.h"
+#include "game/rules/HouseRules.h"
+#include "ui/PopupUI.h"
+#include "ui/ScreenManager.h"
+#include "ui/ShellScene.h"
+#include "ui/menus/CreditsMenu.h"
+#include "ui/menus/MainMenu.h"
+
+namespace uitest {
+namespace {
+
+using spades::CreditsMenu;
+using spades::MainMenu;
+
+// The main menu of a second launch, over a save of its own.
+class MenuScene : public ShellScene {
+protected:
+    void SetUp() override {
+        ShellScene::SetUp();
+        engine::Settings::SetInt(MainMenu::kFirstLaunchKey, 1);
+        prefs = std::make_unique<spades::AppPrefs>(folder, spades::LogSink{});
+        save = std::make_unique<spades::LocalDataManager>(*prefs, spades::LogSink{});
+    }
+    void TearDown() override {
+        save.reset();
+        prefs.reset();
+        ShellScene::TearDown();
+    }
+
+    engine::Ref<MainMenu> OpenMenu() {
+        auto menu = MainMenu::ShowUI();
+        Seconds(1.5);
+        return menu;
+    }
+
+    // The newest popup's title, or empty when no popup is open.
+    static std::string PopupTitle() {
+        const auto popup = spades::PopupUI::Instance();
+        return popup ? popup->Find<engine::Text>("Title").Value() : std::string();
+    }
+
+    std::unique_ptr<spades::AppPrefs> prefs;
+    std::unique_ptr<spades::LocalDataManager> save;
+};
+
+TEST_F(MenuScene, TheMenuSlidesItsPanelOutForSixTenthsOfASecondBeforeTheNextScreenJoins) {
+    const auto menu = OpenMenu();
+    const auto panel = menu->Find<engine::Group>("bottomPanel");
+    EXPECT_EQ(panel.CanvasPosition().y, menu->Find<engine::Group>("bottomPanelEnter").CanvasPosition().y);
+    EXPECT_EQ(menu->Find<engine::Group>(menu->Name()).Opacity(), 1);
+
+    CreditsMenu::ShowUI();
+    Seconds(0.55);
+    EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 1u) << "the menu is still sliding out";
+    Seconds(0.1);
+    EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
+    EXPECT_FALSE(menu->ActiveSelf());
+    EXPECT_EQ(panel.CanvasPosition().y, menu->Find<engine::Group>("bottomPanelExit").CanvasPosition().y);
+}
+
+// The stack opens a main menu when it starts and whenever a pop leaves it empty, a pop-all included.
+TEST_F(MenuScene, TheStackAlwaysComesBackToAFreshMainMenu) {
+    engine::Scene::Destroy(*spades::ScreenManager::Instance());
+    engine::Scene::Create<spades::ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
+    const auto screens = [] { return spades::ScreenManager::Instance()->Screens(); };
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    const auto first = MainMenu::Instance();
+    EXPECT_EQ(screens()[0], engine::Ref<engine::Object>(first));
+
+    CreditsMenu::ShowUI();
+    Seconds(1.5);
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1.5);
+    EXPECT_EQ(screens().size(), 1u);
+    EXPECT_EQ(MainMenu::Instance(), first) << "closing a screen shows the menu under it again";
+
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    EXPECT_FALSE(first);
+    const auto second = MainMenu::Instance();
+    EXPECT_EQ(screens()[0], engine::Ref<engine::Object>(second));
+
+    CreditsMenu::ShowUI();
+    Seconds(1.5);
+    spades::ScreenManager::Instance()->RemoveAllScreen();
+    Seconds(1.5);
+    ASSERT_EQ(screens().size(), 1u);
+    EXPECT_FALSE(second);
+    EXPECT_TRUE(MainMenu::Instance());
+    EXPECT_FALSE(CreditsMenu::Instance());
+}
+
+TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
+    const auto menu = OpenMenu();
+    const auto join = menu->Find<engine::Button>("Join");
+    const struct {
+        const char* code;
+        bool interactable;
+    } edits[] = {{"", false}, {"12345", false}, {"123456", true}, {"1234", true}, {"", true}};
+    for (const auto& edit : edits) {
+        menu->OnCodeInputEnter(edit.code);
+        EXPECT_EQ(join.Interactable(), edit.interactable) << "after \"" << edit.code << "\"";
+    }
+}
+
+// What a tap opens for a registered and a signed-out player; a registered player's start takes the
+// saved house rules into the rules in force.
+TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) {
+    const struct {
+        bool registered;
+        const char* button;
+        const char* popup;
+    } cases[] = {
+        {true, "Register", "ALERT"}, {false, "Register", ""},
+        {true, "Multiplayer", ""},   {false, "Multiplayer", MainMenu::kLoginTitle},
+        {true, "Invite", ""},        {false, "Invite", MainMenu::kLoginTitle},
+        {true, "SinglePlayer", ""},  {false, "SinglePlayer", ""},
+    };
+    save->HouseTargetScore = 500;
+    save->Bags = false;
+    const auto menu = OpenMenu();
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.button) + (each.registered ? ", registered" : ", signed out"));
+        save->SavedPlayer.isRegistered = each.registered;
+        spades::ActiveHouseRules() = {};
+        static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view(each.button));
+        Frames(1);
+        EXPECT_EQ(PopupTitle(), each.popup);
+        if (const auto popup = spades::PopupUI::Instance()) {
+            static_cast<spades::UIBase&>(*popup).OnButtonPressed(std::string_view("No"));
+            Seconds(0.6);
+        }
+    }
+    // The last start was the signed-out player's second of the run, which starts at once too.
+    EXPECT_EQ(spades::ActiveHouseRules().HouseTargetScore, 500);
+    EXPECT_FALSE(spades::ActiveHouseRules().Bags);
+}
+
+// With the screen's own times: 4 s of rest, 5 s of scrolling, 4 s at the end, half a second of fade,
+// half a second at the top, and round again. Scaled time: nothing moves while the game's time stops.
+TEST_F(MenuScene, TheCreditsScrollRestFadeAndStartOverOnScaledTime) {
+    const auto credits = CreditsMenu::ShowUI();
+    const auto text = credits->Find<engine::Text>("creditsText");
+    const struct {
+        double at;
+        float position;
+        bool moving;
+        float opacity;
+    } marks[] = {
+        {3.9, 1, false, 1},     {6.5, 0.5f, true, 1}, {9.2, 0, true, 1},   {12.9, 0, true, 1},
+        {13.25, 0, true, 0.5f}, {13.7, 1, false, 0},  {14.2, 1, false, 1}, {18.5, 0.9f, true, 1},
+    };
+    double now = 0;
+    for (const auto& mark : marks) {
+        Seconds(mark.at - now);
+        now = mark.at;
+        EXPECT_NEAR(credits->Position(), mark.position, 0.03) << "at " << mark.at << " s";
+        EXPECT_EQ(credits->CanMove(), mark.moving) << "at " << mark.at << " s";
+        EXPECT_NEAR(text.Opacity(), mark.opacity, 0.15) << "at " << mark.at << " s";
+    }
+    engine::Time::SetScale(0);
+    const float held = credits->Position();
+    Seconds(3);
+    EXPECT_EQ(credits->Position(), held);
+    engine::Time::SetScale(1);
+}
+
+}  // namespace
+}  // namespace uitest
