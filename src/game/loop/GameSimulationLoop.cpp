@@ -13,7 +13,6 @@ namespace spades {
 
 using engine::Seconds;
 using engine::Sequence;
-using engine::Until;
 using Sound = TableScene::Sound;
 using Popup = TableScene::Popup;
 

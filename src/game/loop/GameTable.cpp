@@ -9,6 +9,7 @@
 #include "game/loop/GameSimulation.h"
 #include "game/table/HouseRulesViewer.h"
 #include "game/table/PauseMenu.h"
+#include "game/table/RenegReviewUI.h"
 #include "game/table/ResultsScreen.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
@@ -94,10 +95,15 @@ void GameTable::CancelDealCards() {
     parts.board->CancelDealCards();
 }
 
-void GameTable::OpenRenegReview(int, int) {}
+void GameTable::OpenRenegReview(int leadCard, int renegeCard) {
+    const Deck* deck = parts.board->WorkingDeck();
+    if (const auto review = RenegReviewUI::ShowUI(messageContainer); review && deck) {
+        review->SetData(deck->GetCardSprite(leadCard), deck->GetCardSprite(renegeCard));
+    }
+}
 
 bool GameTable::RenegReviewOpen() const {
-    return false;
+    return static_cast<bool>(RenegReviewUI::Instance());
 }
 
 void GameTable::CloseTurnControls() {
@@ -114,8 +120,9 @@ void GameTable::CloseTurnControls() {
 }
 
 Sequence GameTable::WaitForPlayConfirmation(std::function<bool(int card)> onPlay) {
-    co_await parts.board->GetHandForPlayer(0).WaitForPlayConfirmation(
-        [onPlay = std::move(onPlay)](std::uint8_t card) { return onPlay(card); });
+    // Named before it is awaited: GCC 12 destroys a capturing lambda written inside a co_await twice.
+    Hand::PlayButtonPressed answer = [onPlay = std::move(onPlay)](std::uint8_t card) { return onPlay(card); };
+    co_await parts.board->GetHandForPlayer(0).WaitForPlayConfirmation(std::move(answer));
 }
 
 void GameTable::StopWaitingForPlay() {

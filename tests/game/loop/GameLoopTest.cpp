@@ -217,3 +217,20 @@ TEST_F(GameLoop, TheLoopStartsOnceHoweverOftenTheScreenIsShown) {
 
 }  // namespace
 }  // namespace spades::testing
+
+namespace spades::testing {
+namespace {
+
+TEST_F(GameLoop, AGameRunsToItsEndWhenThePlayerNeverAnswers) {
+    rules.Timer = true;
+    local.bid = [](int, int) { return std::nullopt; };
+    local.adjust = [](int) { return std::nullopt; };
+    local.card = [](const std::vector<int>&) { return std::nullopt; };
+    local.reviewReneges = false;
+    Begin(14);
+    RunToGameOver(60000);
+    EXPECT_TRUE(journal.results.back().isGameOver);
+}
+
+}  // namespace
+}  // namespace spades::testing

@@ -24,6 +24,7 @@
 #include "game/table/HouseRulesViewer.h"
 #include "game/table/PlayerAdjustBid.h"
 #include "game/table/PlayerBidSelect.h"
+#include "game/table/RenegReviewUI.h"
 #include "game/table/ResultsScreen.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
@@ -103,12 +104,15 @@ protected:
         Tap(*HouseRulesViewer::Instance(), "Close");
     }
 
-    // Touches the leftmost card of the player's fan that doesn't renege and confirms it with the play
-    // button.
-    void PlayFirstCard(Hand& hand, const GameSimulation& game) const {
-        const auto legal = std::ranges::find_if(hand.Cards(), [&game](const Hand::HandCard& card) {
-            return !game.IsCardRenege(0, card.gameValue);
+    // Touches the leftmost card of the player's fan that doesn't renege, or the first that does when
+    // asked to, and confirms it with the play button.
+    void PlayFirstCard(Hand& hand, const GameSimulation& game, bool renege = false) const {
+        auto legal = std::ranges::find_if(hand.Cards(), [&game, renege](const Hand::HandCard& card) {
+            return game.IsCardRenege(0, card.gameValue) == renege;
         });
+        if (legal == hand.Cards().end()) {
+            legal = hand.Cards().begin();
+        }
         ASSERT_NE(legal, hand.Cards().end());
         // The next card of the fan covers the right of this one.
         const engine::Vec2 at =
@@ -241,6 +245,36 @@ TEST_F(TableScreen, AHandIsBidThroughTheDialogsPlayedAndScoredOnTheSheet) {
     Shot("hand-sheet");
     Tap(*ResultsScreen::Instance(), "Close");
     EXPECT_TRUE(FramesUntil([&] { return game->HandsPlayed() == 2; }, 10)) << "no second hand";
+}
+
+TEST_F(TableScreen, ARenegeIsAnnouncedAndReviewedByTouch) {
+    ActiveHouseRules() = HouseRules{.HouseTargetScore = 250, .FirstHandOpen = true, .Timer = false};
+    PseudoRandom::SetSeed(21);
+    const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
+    game->Init(nullptr, std::make_unique<BaseRules>(250, false, false, true));
+    auto& table = static_cast<GameTable&>(game->Table());
+    Hand& hand = table.GetBoard().GetHandForPlayer(0);
+    CloseHouseRules();
+    // The player reneges whenever it can, until the table calls it out.
+    const auto called = [&] {
+        if (hand.WaitingForPlay() && !hand.GetSelectedCard()) {
+            PlayFirstCard(hand, *game, true);
+        }
+        const auto popup = PopupUI::Instance();
+        return popup && popup->Find<engine::Group>("Yes", engine::Presence::Optional).Visible() &&
+               game->GetCurrentHand()->HasTeamRenegged(0);
+    };
+    ASSERT_TRUE(FramesUntil(called, 120)) << "no renege popup";
+    FramesUntil([] { return false; }, 0.6);
+    Shot("reneg");
+    Tap(*PopupUI::Instance(), "Yes");
+    ASSERT_TRUE(FramesUntil([] { return static_cast<bool>(RenegReviewUI::Instance()); }, 5)) << "no review";
+    FramesUntil([] { return false; }, 0.6);
+    Shot("review");
+    const std::size_t books = game->GetCurrentHand()->Books.size();
+    Tap(*RenegReviewUI::Instance(), "Close");
+    EXPECT_TRUE(FramesUntil([&] { return game->GetCurrentHand()->Books.size() > books; }, 10))
+        << "the game stayed on the review";
 }
 
 TEST_F(TableScreen, LeavingAtAnyMomentLeavesNothingAndTheNextGameDeals) {
