@@ -14,11 +14,11 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Paused"
         }
-        // The sound and music settings go here.
+        // The sound and music settings are made here.
         Item {
             objectName: "AudioPanelSlot"
             width: parent.width
-            height: 0
+            height: childrenRect.height
         }
         MainButton {
             objectName: "Close"

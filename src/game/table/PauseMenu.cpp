@@ -8,6 +8,7 @@
 #include "services/AnalyticsController.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
+#include "ui/options/AudioElementUI.h"
 
 namespace spades {
 
@@ -22,6 +23,8 @@ void PauseMenu::Awake() {
     canvasGroup = Find<engine::Group>("PauseMenu");
     title = Find<engine::Text>("title");
     canvasGroup.SetOpacity(0);
+    engine::Templates::InstantiateIn<AudioElementUI>(
+        AudioElementUI::kTemplate, Find<engine::Group>("AudioPanelSlot"), kAudioEventScreen);
 }
 
 void PauseMenu::Start() {

@@ -15,6 +15,8 @@ class PauseMenu : public BaseUI<PauseMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PauseMenu";
     static constexpr auto kSureTitle = "Are you sure?";
+    // The audio panel's sound switch reports under this name while it lies on the pause menu.
+    static constexpr auto kAudioEventScreen = "GP_Pause";
     static constexpr auto kOnlineSureTitle = "You'll lose 300 coins if you exit. Are you sure?";
 
     // What the menu needs of the running game: whether it is online, and how to leave its table once the
