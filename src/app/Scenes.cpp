@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/GameServices.h"
-#include "app/LanguageTexts.h"
+#include "app/LocalData.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "platform/Reachability.h"
@@ -27,9 +27,9 @@ std::optional<LaunchOptions> launched;
 
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
-    GameServices::Open(options);
-    LanguageTexts::Open();
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
+    GameServices::Open(options);
+    LocalData::Open(options.dataFolder);
     GameServices::StartDuringSplash(options);
     engine::Scene::Create<OfflineManager>(nullptr,
                                           platform::MakeInterfaceReachability(options.settings.server));
