@@ -25,6 +25,10 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/PopupUI.h"
+#include "ui/options/AudioMenu.h"
+#include "ui/options/HouseRulesMenu.h"
+#include "ui/options/OptionsMenu.h"
+#include "ui/options/TutorialMenu.h"
 
 namespace driver {
 namespace {
@@ -124,6 +128,7 @@ const Driver::Command Driver::kCommands[] = {
     {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
     {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
     {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
+    {"open", &Driver::Open},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -400,6 +405,38 @@ Driver::Answer Driver::Popup(const Words& words, std::string_view rest) {
                    {});
     Frame();
     return Ok();
+}
+
+// The screens that the driver can open by name as the button of another screen would, for screens whose
+// way in is not built yet or is far from the start.
+struct OpenableScreen {
+    std::string_view name;
+    bool (*show)();
+};
+
+template <class Screen>
+bool ShowScreen() {
+    return static_cast<bool>(Screen::ShowUI());
+}
+
+constexpr OpenableScreen kOpenableScreens[] = {
+    {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
+    {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
+    {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
+    {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+};
+
+Driver::Answer Driver::Open(const Words& words, std::string_view) {
+    for (const OpenableScreen& screen : kOpenableScreens) {
+        if (words.size() == 2 && screen.name == words[1]) {
+            if (!screen.show()) {
+                return Error("the screen '" + words[1] + "' could not be made");
+            }
+            Frame();
+            return Ok();
+        }
+    }
+    return Error("open takes the name of a screen the driver knows");
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
+#include "platform/PageOpener.h"
+#include "ui/options/WebPages.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ int main(int argc, char** argv) {
     }
     engine::Runtime runtime(argc, argv, {.resources = engine::Resources::FindRoot()});
     engine::Settings::Open(options.dataFolder);
+    // The menus' links open in the desktop's browser; the driver, with no desktop, only logs them.
+    spades::WebPages::Install(platform::MakeDesktopPageOpener());
     spades::Scenes::BuildSplash(options);
     return runtime.Run();
 }

@@ -1,0 +1,71 @@
+#include "ui/options/OptionsMenu.h"
+
+#include "data/LocalDataManager.h"
+#include "ui/OfflineManager.h"
+#include "ui/PopupUI.h"
+#include "ui/ScreenManager.h"
+#include "ui/options/AudioMenu.h"
+#include "ui/options/HouseRulesMenu.h"
+#include "ui/options/TutorialMenu.h"
+
+namespace spades {
+namespace {
+
+// Buttons that need the network say so with the offline popup, and then do nothing.
+bool IsOnline() {
+    const auto offline = OfflineManager::Instance();
+    return !offline || offline->IsOnlineAndShowPopupIfNot();
+}
+
+}  // namespace
+
+// The chooser of frames and nameplates, the chat phrases, the table collection and the decks are opened
+// by their own screens' buttons here when those screens are made.
+const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
+    {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
+    {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
+    {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
+    {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
+    {"Close", "", &OptionsMenu::Close},
+};
+
+void OptionsMenu::OnButtonPressed(const std::string& name) {
+    PressMenuButton<OptionsMenu>(*this, kButtons, name);
+}
+
+void OptionsMenu::OpenHouseRules() {
+    HouseRulesMenu::ShowUI();
+}
+
+void OptionsMenu::OpenTutorial() {
+    if (IsOnline()) {
+        TutorialMenu::ShowUI();
+    }
+}
+
+void OptionsMenu::OpenAudio() {
+    AudioMenu::ShowUI();
+}
+
+// A registered player goes to the profile screen, anyone else is asked to register first; both
+// screens come with the account work, which adds their openings here.
+void OptionsMenu::OpenProfile() {
+    if (!IsOnline()) {
+        return;
+    }
+    const LocalDataManager* save = LocalDataManager::Instance();
+    if (save != nullptr && save->SavedPlayer.isRegistered) {
+        return;
+    }
+    if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
+        popup->SetData(kRegisterTitle, kRegisterMessage, {}, {});
+    }
+}
+
+void OptionsMenu::Close() {
+    if (const auto manager = ScreenManager::Instance()) {
+        manager->RemoveScreen();
+    }
+}
+
+}  // namespace spades

@@ -1,0 +1,33 @@
+#pragma once
+// The settings hub: one screen of buttons, each opening another settings screen. It stays on the stack,
+// hidden, under the screen it opened, and shows again when that one closes.
+
+#include <span>
+#include <string>
+
+#include "ui/FadingScreen.h"
+#include "ui/options/MenuButtons.h"
+
+namespace spades {
+
+class OptionsMenu : public FadingScreen<OptionsMenu> {
+public:
+    static constexpr auto kTemplate = "Prefabs/UI/Options/OptionsMenu";
+    static constexpr auto kRegisterTitle = "Register or Login to access your profile?";
+    static constexpr auto kRegisterMessage =
+        "Registration is required to make changes to your profile, and access other game features.";
+
+protected:
+    void OnButtonPressed(const std::string& name) override;
+
+private:
+    static const MenuButton<OptionsMenu> kButtons[];
+
+    void OpenHouseRules();
+    void OpenTutorial();
+    void OpenAudio();
+    void OpenProfile();
+    void Close();
+};
+
+}  // namespace spades
