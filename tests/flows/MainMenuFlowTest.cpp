@@ -93,19 +93,21 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     struct Case {
         const char* network;
         const char* button;
-        const char* opens;   // the popup's title, or a screen's template
+        const char* popup;   // the popup's title, or none
+        const char* screen;  // the screen's template, or none
         const char* answer;  // what closes it
     };
     const Case cases[] = {
-        {"on", "SinglePlayer", "Login or Create a profile?", "No"},
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "No"},
         // The login prompt is offered on the first single-player tap of a run only.
-        {"on", "SinglePlayer", nullptr, nullptr},
-        {"on", "Multiplayer", "Login or Create a profile?", "No"},
-        {"on", "Invite", "Login or Create a profile?", "No"},
-        {"on", "Credits", "Credits", "Close"},
-        {"off", "SinglePlayer", "Offline Practice Mode", "Yes"},
-        {"off", "Leaderboards", "Offline Practice Mode", "Yes"},
-        {"off", "Announcement", "Offline Practice Mode", "Yes"},
+        {"on", "SinglePlayer", nullptr, nullptr, nullptr},
+        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
+        {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
+        {"on", "Credits", nullptr, "Credits", "Close"},
+        {"on", "Options", nullptr, "OptionsMenu", "Close"},
+        {"off", "SinglePlayer", "Offline Practice Mode", nullptr, "Yes"},
+        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
+        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
     };
     DriverProcess driver;
     Send(driver, kPastStart);
@@ -117,22 +119,26 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         Send(driver, std::string("tap ") + each.button);
         Send(driver, kSettle);
         const auto look = Look(driver);
-        if (each.opens == nullptr) {
+        if (each.popup != nullptr) {
+            const auto title = Find(look, "Title");
+            ASSERT_FALSE(title.is_null()) << look.dump();
+            EXPECT_EQ(title["text"], each.popup) << look.dump();
+        } else if (each.screen != nullptr) {
+            EXPECT_FALSE(Find(look, std::string("DynamicObjects/") + each.screen).is_null()) << look.dump();
+            EXPECT_TRUE(Find(look, "SinglePlayer").is_null()) << "the menu is hidden under " << each.screen;
+        } else {
             EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
             EXPECT_TRUE(Find(look, "Title").is_null()) << look.dump();
             continue;
         }
-        const auto title = Find(look, "Title");
-        ASSERT_FALSE(title.is_null()) << look.dump();
-        EXPECT_EQ(title["text"], each.opens) << look.dump();
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
         EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
     std::size_t at = 0;
-    for (const char* event : {"MM_Start_but", "MM_Start_but", "MM_Credits_but", "MM_Start_but",
-                              "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
+    for (const char* event : {"MM_Start_but", "MM_Start_but", "MM_Credits_but", "MM_Options_but",
+                              "MM_Start_but", "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
         at = events.find(std::string("\"") + event + "\"", at);
         ASSERT_NE(at, std::string::npos) << event << " missing or out of order in\n" << events;
         ++at;

@@ -62,6 +62,7 @@ private:
     static const ButtonRule kButtons[];
 
     void OpenCredits();
+    void OpenOptions();
     void OpenLeaderboards();
     void OpenNews();
     void Register();
