@@ -176,5 +176,23 @@ TEST_F(MenuScene, TheCreditsScrollRestFadeAndStartOverOnScaledTime) {
     engine::Time::SetScale(1);
 }
 
+// The viewer switches the credits off under it, which cuts their pause short; they start over.
+TEST_F(MenuScene, TheCreditsStartOverWhenThePauseTheViewerCutShortCannotGoOn) {
+    const auto credits = CreditsMenu::ShowUI();
+    Seconds(2);
+    for (int tap = 0; tap < CreditsMenu::kTapsToOpenViewer; ++tap) {
+        static_cast<spades::UIBase&>(*credits).OnButtonPressed(std::string_view("AppVersion"));
+    }
+    Seconds(1.5);
+    ASSERT_FALSE(credits->ActiveSelf()) << "the viewer lies over the credits";
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1);
+    ASSERT_TRUE(credits->ActiveSelf());
+    EXPECT_EQ(credits->Position(), 1);
+    Seconds(credits->waitTime + 1);
+    EXPECT_TRUE(credits->CanMove());
+    EXPECT_LT(credits->Position(), 1);
+}
+
 }  // namespace
 }  // namespace uitest
