@@ -101,6 +101,15 @@ TEST_F(MenuScene, TheStackAlwaysComesBackToAFreshMainMenu) {
     EXPECT_FALSE(CreditsMenu::Instance());
 }
 
+// The menu takes no input from the moment it begins to slide out, so a double tap opens one screen.
+TEST_F(MenuScene, ADoubleTapOnAButtonOpensOneScreen) {
+    const auto menu = OpenMenu();
+    Tap(*menu, "Credits");
+    Tap(*menu, "Credits");
+    Seconds(1.5);
+    EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
+}
+
 TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
     const auto menu = OpenMenu();
     const auto join = menu->Find<engine::Button>("Join");
