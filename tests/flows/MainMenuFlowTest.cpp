@@ -88,6 +88,28 @@ TEST(FirstLaunch, ShowsThePushExplainerOnceAndRegistersForPushOnlyWhenItCloses) 
     EXPECT_EQ(second.Quit(), 0);
 }
 
+// A language the game has no file for leaves the game in its templates' own wording, with a line in the
+// log, and a language it has is read without one.
+TEST(LanguageSetting, AMissingLanguageFileLeavesAWorkingMenuAndSaysSo) {
+    for (const char* language : {"xx", "es"}) {
+        SCOPED_TRACE(language);
+        TempFolder data;
+        std::ofstream(data.path / "settings.json")
+            << R"({"FirstTimeLaunchApp": 1, "Language": ")" << language << R"("})";
+        DriverProcess driver({}, data.path);
+        Send(driver, kPastStart);
+        const auto start = Find(Look(driver), "SinglePlayer");
+        ASSERT_FALSE(start.is_null());
+        const bool missingLine = driver.ErrorOutput().find(std::string("gametext-") + language +
+                                                           "\" is missing") != std::string::npos;
+        EXPECT_EQ(missingLine, std::string(language) == "xx") << driver.ErrorOutput();
+        if (missingLine) {
+            EXPECT_EQ(start["text"], "START");
+        }
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+}
+
 // A signed-out player, online then offline: what each button opens, and the events it logs first.
 TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     struct Case {
