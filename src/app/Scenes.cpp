@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "app/GameServices.h"
-#include "app/LocalData.h"
+#include "app/LanguageTexts.h"
+#include "app/SaveHolder.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "platform/Reachability.h"
@@ -27,9 +28,10 @@ std::optional<LaunchOptions> launched;
 
 void Scenes::BuildSplash(const LaunchOptions& options) {
     launched = options;
-    // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::Open(options);
-    LocalData::Open(options.dataFolder);
+    LanguageTexts::Open();
+    SaveHolder::Open(options.dataFolder);
+    // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);
     engine::Scene::Create<OfflineManager>(nullptr,
                                           platform::MakeInterfaceReachability(options.settings.server));

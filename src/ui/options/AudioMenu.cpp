@@ -1,7 +1,6 @@
 #include "ui/options/AudioMenu.h"
 
-#include "data/LocalDataManager.h"
-#include "ui/ScreenManager.h"
+#include "ui/options/SettingsClose.h"
 
 namespace spades {
 
@@ -15,12 +14,8 @@ void AudioMenu::OnButtonPressed(const std::string& name) {
     if (name != "Close") {
         return;
     }
-    if (LocalDataManager* save = LocalDataManager::Instance()) {
-        save->Save();
-    }
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
+    SaveSettings();
+    CloseTopScreen();
 }
 
 }  // namespace spades

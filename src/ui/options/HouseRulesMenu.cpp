@@ -8,7 +8,7 @@
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
 #include "services/AnalyticsController.h"
-#include "ui/ScreenManager.h"
+#include "ui/options/SettingsClose.h"
 
 namespace spades {
 namespace {
@@ -141,11 +141,9 @@ void HouseRulesMenu::OnHighDueceToggleValueChanged(bool value) {
 void HouseRulesMenu::CloseButtonPressed() {
     if (LocalDataManager* save = LocalDataManager::Instance()) {
         save->LogHouseRuleChangedEvent();
-        save->Save();
     }
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
+    SaveSettings();
+    CloseTopScreen();
     engine::Log::Info("Close Button Pressed");
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The buttons of a menu as a table: the pressed object's name, the usage event logged before anything
-// else (none for a button that reports nothing), and what the button does. A name that isn't in the
-// table does nothing.
+// else (none for a button that reports nothing), and what the button does (none for a button that only
+// reports). A name that isn't in the table does nothing.
 
 #include <span>
 #include <string_view>
@@ -24,7 +24,9 @@ void PressMenuButton(Screen& screen, std::span<const MenuButton<Screen>> table, 
             if (!button.event.empty()) {
                 AnalyticsController::LogEvent(button.event);
             }
-            (screen.*button.action)();
+            if (button.action != nullptr) {
+                (screen.*button.action)();
+            }
             return;
         }
     }

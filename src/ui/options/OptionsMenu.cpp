@@ -3,9 +3,9 @@
 #include "data/LocalDataManager.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
-#include "ui/ScreenManager.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
+#include "ui/options/SettingsClose.h"
 #include "ui/options/TutorialMenu.h"
 
 namespace spades {
@@ -63,9 +63,7 @@ void OptionsMenu::OpenProfile() {
 }
 
 void OptionsMenu::Close() {
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
+    CloseTopScreen();
 }
 
 }  // namespace spades

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "data/DataFetcher.h"
-#include "data/LocalDataManager.h"
 #include "services/AnalyticsController.h"
-#include "ui/ScreenManager.h"
+#include "ui/options/SettingsClose.h"
 #include "ui/options/WebPages.h"
 
 namespace spades {
@@ -56,13 +55,9 @@ void TutorialMenu::Share() {
 }
 
 void TutorialMenu::Close() {
-    if (LocalDataManager* save = LocalDataManager::Instance()) {
-        save->Save();
-    }
+    SaveSettings();
     LogTutorialEvent();
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
+    CloseTopScreen();
 }
 
 void TutorialMenu::LogTutorialEvent() const {

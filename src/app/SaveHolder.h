@@ -1,0 +1,15 @@
+#pragma once
+// Opens the player's save in the data folder for the whole run: the preference file and the save
+// holder over it, which load every value before anything that follows them (the sound) starts, and
+// write it once more when the game quits.
+
+#include <filesystem>
+
+namespace spades {
+
+class SaveHolder {
+public:
+    static void Open(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace spades
