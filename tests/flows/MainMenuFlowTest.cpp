@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -120,14 +121,12 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         const char* answer;  // what closes it
     };
     const Case cases[] = {
-        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "No"},
-        // The login prompt is offered on the first single-player tap of a run only.
-        {"on", "SinglePlayer", nullptr, nullptr, nullptr},
+        // "Yes" leads to the registration, which comes with the accounts; "no" would start a game.
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes"},
         {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
         {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
         {"on", "Credits", nullptr, "Credits", "Close"},
         {"on", "Options", nullptr, "OptionsMenu", "Close"},
-        {"off", "SinglePlayer", "Offline Practice Mode", nullptr, "Yes"},
         {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
         {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
     };
@@ -145,13 +144,9 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
             const auto title = Find(look, "Title");
             ASSERT_FALSE(title.is_null()) << look.dump();
             EXPECT_EQ(title["text"], each.popup) << look.dump();
-        } else if (each.screen != nullptr) {
+        } else {
             EXPECT_FALSE(Find(look, std::string("DynamicObjects/") + each.screen).is_null()) << look.dump();
             EXPECT_TRUE(Find(look, "SinglePlayer").is_null()) << "the menu is hidden under " << each.screen;
-        } else {
-            EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
-            EXPECT_TRUE(Find(look, "Title").is_null()) << look.dump();
-            continue;
         }
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
@@ -159,8 +154,8 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
     std::size_t at = 0;
-    for (const char* event : {"MM_Start_but", "MM_Start_but", "MM_Credits_but", "MM_Options_but",
-                              "MM_Start_but", "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
+    for (const char* event :
+         {"MM_Start_but", "MM_Credits_but", "MM_Options_but", "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
         at = events.find(std::string("\"") + event + "\"", at);
         ASSERT_NE(at, std::string::npos) << event << " missing or out of order in\n" << events;
         ++at;
@@ -169,6 +164,54 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     EXPECT_NE(custom.find(R"("event":"coinBalanceStart","parameters":{"coinbalance":0})"), std::string::npos)
         << custom;
     EXPECT_EQ(driver.Quit(), 0);
+}
+
+// Every way the single-player button leads to the table: the login prompt's "no", a second tap of the
+// run, and the offline notice; the game is played to the house rules set in the options.
+TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        const char* target;
+    };
+    const std::vector<std::string> fiveHundred = {"tap Options",
+                                                  kSettle,
+                                                  "tap Rules",
+                                                  kSettle,
+                                                  "set scoreTargetDropdown 2",
+                                                  "tap HouseRulesMenu/Close",
+                                                  kSettle,
+                                                  "tap OptionsMenu/Close",
+                                                  kSettle};
+    std::vector<std::string> declined = fiveHundred;
+    declined.insert(declined.end(), {"tap SinglePlayer", kSettle, "tap No"});
+    const Case cases[] = {
+        {"no to the login prompt", declined, "500"},
+        {"a second tap", {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap SinglePlayer"}, "250"},
+        {"offline", {"network off", "tap SinglePlayer", kSettle, "tap Yes"}, "250"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        DriverProcess driver;
+        Send(driver, kPastStart);
+        Send(driver, "tap Close");
+        Send(driver, kSettle);
+        for (const std::string& step : each.steps) {
+            Send(driver, step);
+        }
+        // The popup's way out, the menu's slide and the table's way in.
+        Send(driver, "advance 3");
+        const auto look = Look(driver);
+        EXPECT_FALSE(Find(look, "DynamicObjects/GameSimulation").is_null()) << look.dump();
+        EXPECT_TRUE(Find(look, "SinglePlayer").is_null()) << "the menu is hidden under the table";
+        EXPECT_EQ(Find(look, "ScoreTarget")["text"], each.target) << look.dump();
+        const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
+        EXPECT_NE(
+            custom.find(R"("event":"singleplayerGameStart","parameters":{"singlePlayerLocation":"none")"),
+            std::string::npos)
+            << custom;
+        EXPECT_EQ(driver.Quit(), 0);
+    }
 }
 
 TEST(MainMenuJoin, WakesUpOnceTheCodeFieldHoldsSixCharacters) {

@@ -8,7 +8,6 @@
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "game/rules/HouseRules.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
@@ -123,8 +122,7 @@ TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
     }
 }
 
-// What a tap opens for a registered and a signed-out player; a registered player's start takes the
-// saved house rules into the rules in force.
+// What a tap opens for a registered and a signed-out player.
 TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) {
     const struct {
         bool registered;
@@ -142,7 +140,6 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.button) + (each.registered ? ", registered" : ", signed out"));
         save->SavedPlayer.isRegistered = each.registered;
-        spades::ActiveHouseRules() = {};
         static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view(each.button));
         Frames(1);
         EXPECT_EQ(PopupTitle(), each.popup);
@@ -151,9 +148,6 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
             Seconds(0.6);
         }
     }
-    // The last start was the signed-out player's second of the run, which starts at once too.
-    EXPECT_EQ(spades::ActiveHouseRules().HouseTargetScore, 500);
-    EXPECT_FALSE(spades::ActiveHouseRules().Bags);
 }
 
 // With the screen's own times: 4 s of rest, 5 s of scrolling, 4 s at the end, half a second of fade,
