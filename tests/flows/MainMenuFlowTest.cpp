@@ -214,6 +214,26 @@ TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     }
 }
 
+// Leaving the table closes every screen, and the empty stack opens a new main menu, which does the
+// start-up work again.
+TEST(LeavingTheTable, ComesBackToAFreshMainMenu) {
+    DriverProcess driver;
+    for (const char* step : {kPastStart, "tap Close", kSettle, "tap SinglePlayer", kSettle, "tap No",
+                             "advance 3", "tap HouseRulesViewer/Panel/Close", kSettle, "tap PauseButton",
+                             kSettle, "tap Exit", kSettle, "tap Yes", "advance 3"}) {
+        Send(driver, step);
+    }
+    const auto look = Look(driver);
+    EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
+    EXPECT_TRUE(Find(look, "DynamicObjects/GameSimulation").is_null()) << look.dump();
+    const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
+    const std::string balance = R"("event":"coinBalanceStart")";
+    const auto first = custom.find(balance);
+    ASSERT_NE(first, std::string::npos) << custom;
+    EXPECT_NE(custom.find(balance, first + 1), std::string::npos) << custom;
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
 TEST(MainMenuJoin, WakesUpOnceTheCodeFieldHoldsSixCharacters) {
     DriverProcess driver;
     Send(driver, kPastStart);
