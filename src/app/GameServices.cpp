@@ -1,10 +1,18 @@
 #include "app/GameServices.h"
 
+#include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/DecksManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
+#include "economy/PurchaseHandler.h"
+#include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "platform/HttpClient.h"
+#include "platform/Reachability.h"
 #include "services/AnalyticsController.h"
 #include "services/PushNotificator.h"
 #include "services/ServerDataTimeHandler.h"
@@ -65,7 +73,23 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
 }
 
 void GameServices::StartWithMainScene(const LaunchOptions& options) {
+    const AppSettings& settings = options.settings;
     engine::Scene::Create<PushNotificator>(nullptr, options.dataFolder);
+    StartEconomy(settings);
+}
+
+void GameServices::StartEconomy(const AppSettings& settings) {
+    // The goals first: every table grant tells them.
+    engine::Scene::Create<GoalHandler>(nullptr);
+    engine::Scene::Create<CoinManager>(nullptr, platform::MakeInterfaceReachability(settings.server));
+    engine::Scene::Create<PurchaseHandler>(nullptr);
+    engine::Scene::Create<TableManager>(nullptr, platform::MakeNetworkHttpClient(),
+                                        settings.Address(TableManager::kDocumentName), PlatformOf(settings));
+    engine::Scene::Create<DecksManager>(nullptr, platform::MakeNetworkHttpClient(),
+                                        settings.Address(DecksManager::kDocumentName));
+    engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
+                                           settings.Address(LocationHandler::kMenuDocument),
+                                           SaveHolder::Prefs());
 }
 
 }  // namespace spades

@@ -15,6 +15,10 @@ public:
     static void StartDuringSplash(const LaunchOptions& options);
     // With the main scene.
     static void StartWithMainScene(const LaunchOptions& options);
+
+private:
+    // The wallet, the catalogues, the locations and the goals.
+    static void StartEconomy(const AppSettings& settings);
 };
 
 }  // namespace spades

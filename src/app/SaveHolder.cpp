@@ -56,4 +56,8 @@ void SaveHolder::Open(const std::filesystem::path& dataFolder) {
     engine::Scene::Create<SaveOnQuit>(nullptr);
 }
 
+AppPrefs* SaveHolder::Prefs() {
+    return prefs.get();
+}
+
 }  // namespace spades

@@ -7,9 +7,13 @@
 
 namespace spades {
 
+class AppPrefs;
+
 class SaveHolder {
 public:
     static void Open(const std::filesystem::path& dataFolder);
+    // The preference file under the save, for the services that keep copies of their own state in it.
+    static AppPrefs* Prefs();
 };
 
 }  // namespace spades

@@ -1,0 +1,78 @@
+#include "economy/CoinManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "data/LocalDataManager.h"
+#include "data/StringFormatMethods.h"
+#include "engine/Log.h"
+#include "ui/AudioController.h"
+
+namespace spades {
+
+CoinManager::CoinManager(std::unique_ptr<platform::Reachability> reachability)
+    : Object("CoinManager"), reachability(std::move(reachability)) {}
+
+void CoinManager::Awake() {
+    instance = this;
+    KeepAcrossScenes();
+}
+
+void CoinManager::Start() {
+    // With a network the balance waits for the cloud profile, a logout or the first change.
+    if (reachability != nullptr && !reachability->IsReachable()) {
+        if (LocalDataManager* save = LocalDataManager::Instance()) {
+            save->Load();
+            SetCoinAmount(save->Coins(), false);
+        }
+    }
+}
+
+void CoinManager::CreditCoins(std::int64_t amount) {
+    AudioController::PlaySFX(AudioController::SFXid::coinReward);
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        SetCoinAmount(static_cast<std::int64_t>(playerCoins) + amount, false);
+        return;
+    }
+    save->AddCoins(amount);
+    SetCoinAmount(save->Coins(), false);
+    save->Save();
+}
+
+void CoinManager::DebitCoins(std::int64_t amount) {
+    AudioController::PlaySFX(AudioController::SFXid::coinReward);
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        SetCoinAmount(static_cast<std::int64_t>(playerCoins) - amount, false);
+        return;
+    }
+    save->TakeCoins(amount);
+    SetCoinAmount(save->Coins(), false);
+    save->Save();
+}
+
+void CoinManager::SetCoinAmount(std::int64_t value, bool /*serverSet*/) {
+    engine::Log::Info("Setting coin amount!");
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save != nullptr) {
+        save->SetCoins(value);
+        playerCoins = save->Coins();
+    } else {
+        playerCoins = static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(value, std::int64_t{INT32_MIN}, std::int64_t{INT32_MAX}));
+    }
+    ShowBalance();
+}
+
+void CoinManager::SetLabel(engine::Text label) {
+    coins = std::move(label);
+}
+
+void CoinManager::ShowBalance() const {
+    if (coins && coins->IsBound()) {
+        coins->SetText(StringFormatMethods::CommaFormatted(playerCoins));
+    }
+}
+
+}  // namespace spades

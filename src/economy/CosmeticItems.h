@@ -1,0 +1,68 @@
+#pragma once
+// The four kinds of cosmetic item a player collects and shows: card decks, avatars, nameplates and
+// avatar frames, with the rule by which one counts as owned.
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace spades {
+
+struct DeckElement {
+    std::int32_t Id = 0;  // -1 the house deck
+    bool IsVIP = false;
+    std::int32_t Cost = 0;  // coins
+    std::string Name;
+    std::string Description;
+    std::string FirebaseEvent;  // the prefix of the item's usage events
+    std::string Bundle;
+};
+
+struct AvatarElement {
+    std::int32_t Id = 0;
+    bool IsVIP = false;
+    std::int32_t Cost = 0;  // rewarded videos that unlock it
+    std::string Name;
+    std::string Description;
+    std::string FirebaseEvent;
+    bool IsDefault = false;
+    std::string Bundle;
+};
+
+struct NameplateElement {
+    std::int32_t Id = 0;
+    bool IsVIP = false;
+    std::int32_t Cost = 0;
+    std::string Name;
+    std::string Description;
+    std::string FirebaseEvent;
+    bool IsDefault = false;
+    std::string Bundle;
+};
+
+struct FrameElement {
+    std::int32_t Id = 0;
+    bool IsVIP = false;
+    std::int32_t Cost = 0;
+    std::string Name;
+    std::string Description;
+    std::string FirebaseEvent;
+    bool IsDefault = false;
+    std::string Bundle;
+};
+
+// Owned: in the player's list for its kind, or free (not VIP, no cost, no bundle).
+template <class Item>
+bool IsOwned(const Item& item, const std::vector<std::int32_t>& ownedIds) {
+    const bool free = !item.IsVIP && item.Cost == 0 && item.Bundle.empty();
+    return free || std::ranges::find(ownedIds, item.Id) != ownedIds.end();
+}
+
+// Available: owned, or a VIP or bundle item, which need no purchase.
+template <class Item>
+bool IsAvailable(const Item& item, const std::vector<std::int32_t>& ownedIds) {
+    return IsOwned(item, ownedIds) || item.IsVIP || !item.Bundle.empty();
+}
+
+}  // namespace spades
