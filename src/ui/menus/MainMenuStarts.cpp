@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "data/LocalDataManager.h"
+#include "economy/LocationHandler.h"
 #include "game/loop/GameSimulation.h"
 #include "game/rules/BaseRules.h"
 #include "game/rules/HouseRules.h"
@@ -34,6 +35,7 @@ void TakeSavedRules(const LocalDataManager& save) {
 // The game loop itself starts from the game screen's entry animation. Without a save the game is the
 // screen's own: to 250 with bags, for "Player 1".
 void MainMenu::StartGame() {
+    LocationHandler::IsPlayingLocation = false;
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr) {
         TakeSavedRules(*save);
