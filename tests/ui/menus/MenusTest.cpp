@@ -5,6 +5,7 @@
 
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -107,6 +108,19 @@ TEST_F(MenuScene, ADoubleTapOnAButtonOpensOneScreen) {
     Tap(*menu, "Credits");
     Seconds(1.5);
     EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
+}
+
+// The menu shows the saved count when it opens and hands its label to the wallet for every change.
+TEST_F(MenuScene, TheCoinCountFollowsTheWallet) {
+    save->SetCoins(2500);
+    const auto wallet = engine::Scene::Create<spades::CoinManager>(nullptr);
+    const auto menu = OpenMenu();
+    const auto coins = menu->Find<engine::Text>("Coins");
+    EXPECT_EQ(coins.Value(), "2,500");
+    wallet->CreditCoins(1000);
+    EXPECT_EQ(coins.Value(), "3,500");
+    wallet->DebitCoins(3000);
+    EXPECT_EQ(coins.Value(), "500");
 }
 
 TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
