@@ -2,6 +2,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -88,24 +89,46 @@ TEST(FirstLaunch, ShowsThePushExplainerOnceAndRegistersForPushOnlyWhenItCloses) 
     EXPECT_EQ(second.Quit(), 0);
 }
 
+// A language the game has no file for leaves the game in its templates' own wording, with a line in the
+// log, and a language it has is read without one.
+TEST(LanguageSetting, AMissingLanguageFileLeavesAWorkingMenuAndSaysSo) {
+    for (const char* language : {"xx", "es"}) {
+        SCOPED_TRACE(language);
+        TempFolder data;
+        std::ofstream(data.path / "settings.json")
+            << R"({"FirstTimeLaunchApp": 1, "Language": ")" << language << R"("})";
+        DriverProcess driver({}, data.path);
+        Send(driver, kPastStart);
+        const auto start = Find(Look(driver), "SinglePlayer");
+        ASSERT_FALSE(start.is_null());
+        const bool missingLine = driver.ErrorOutput().find(std::string("gametext-") + language +
+                                                           "\" is missing") != std::string::npos;
+        EXPECT_EQ(missingLine, std::string(language) == "xx") << driver.ErrorOutput();
+        if (missingLine) {
+            EXPECT_EQ(start["text"], "START");
+        }
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+}
+
 // A signed-out player, online then offline: what each button opens, and the events it logs first.
 TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     struct Case {
         const char* network;
         const char* button;
-        const char* opens;   // the popup's title, or a screen's template
+        const char* popup;   // the popup's title, or none
+        const char* screen;  // the screen's template, or none
         const char* answer;  // what closes it
     };
     const Case cases[] = {
-        {"on", "SinglePlayer", "Login or Create a profile?", "No"},
-        // The login prompt is offered on the first single-player tap of a run only.
-        {"on", "SinglePlayer", nullptr, nullptr},
-        {"on", "Multiplayer", "Login or Create a profile?", "No"},
-        {"on", "Invite", "Login or Create a profile?", "No"},
-        {"on", "Credits", "Credits", "Close"},
-        {"off", "SinglePlayer", "Offline Practice Mode", "Yes"},
-        {"off", "Leaderboards", "Offline Practice Mode", "Yes"},
-        {"off", "Announcement", "Offline Practice Mode", "Yes"},
+        // "Yes" leads to the registration, which comes with the accounts; "no" would start a game.
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes"},
+        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
+        {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
+        {"on", "Credits", nullptr, "Credits", "Close"},
+        {"on", "Options", nullptr, "OptionsMenu", "Close"},
+        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
+        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
     };
     DriverProcess driver;
     Send(driver, kPastStart);
@@ -117,22 +140,22 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         Send(driver, std::string("tap ") + each.button);
         Send(driver, kSettle);
         const auto look = Look(driver);
-        if (each.opens == nullptr) {
-            EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
-            EXPECT_TRUE(Find(look, "Title").is_null()) << look.dump();
-            continue;
+        if (each.popup != nullptr) {
+            const auto title = Find(look, "Title");
+            ASSERT_FALSE(title.is_null()) << look.dump();
+            EXPECT_EQ(title["text"], each.popup) << look.dump();
+        } else {
+            EXPECT_FALSE(Find(look, std::string("DynamicObjects/") + each.screen).is_null()) << look.dump();
+            EXPECT_TRUE(Find(look, "SinglePlayer").is_null()) << "the menu is hidden under " << each.screen;
         }
-        const auto title = Find(look, "Title");
-        ASSERT_FALSE(title.is_null()) << look.dump();
-        EXPECT_EQ(title["text"], each.opens) << look.dump();
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
         EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
     std::size_t at = 0;
-    for (const char* event : {"MM_Start_but", "MM_Start_but", "MM_Credits_but", "MM_Start_but",
-                              "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
+    for (const char* event :
+         {"MM_Start_but", "MM_Credits_but", "MM_Options_but", "MM_Leaderboards_but", "MM_NewsUpdate_but"}) {
         at = events.find(std::string("\"") + event + "\"", at);
         ASSERT_NE(at, std::string::npos) << event << " missing or out of order in\n" << events;
         ++at;
@@ -140,6 +163,74 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
     EXPECT_NE(custom.find(R"("event":"coinBalanceStart","parameters":{"coinbalance":0})"), std::string::npos)
         << custom;
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
+// Every way the single-player button leads to the table: the login prompt's "no", a second tap of the
+// run, and the offline notice; the game is played to the house rules set in the options.
+TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> steps;
+        const char* target;
+    };
+    const std::vector<std::string> fiveHundred = {"tap Options",
+                                                  kSettle,
+                                                  "tap Rules",
+                                                  kSettle,
+                                                  "set scoreTargetDropdown 2",
+                                                  "tap HouseRulesMenu/Close",
+                                                  kSettle,
+                                                  "tap OptionsMenu/Close",
+                                                  kSettle};
+    std::vector<std::string> declined = fiveHundred;
+    declined.insert(declined.end(), {"tap SinglePlayer", kSettle, "tap No"});
+    const Case cases[] = {
+        {"no to the login prompt", declined, "500"},
+        {"a second tap", {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap SinglePlayer"}, "250"},
+        {"offline", {"network off", "tap SinglePlayer", kSettle, "tap Yes"}, "250"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        DriverProcess driver;
+        Send(driver, kPastStart);
+        Send(driver, "tap Close");
+        Send(driver, kSettle);
+        for (const std::string& step : each.steps) {
+            Send(driver, step);
+        }
+        // The popup's way out, the menu's slide and the table's way in.
+        Send(driver, "advance 3");
+        const auto look = Look(driver);
+        EXPECT_FALSE(Find(look, "DynamicObjects/GameSimulation").is_null()) << look.dump();
+        EXPECT_TRUE(Find(look, "SinglePlayer").is_null()) << "the menu is hidden under the table";
+        EXPECT_EQ(Find(look, "ScoreTarget")["text"], each.target) << look.dump();
+        const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
+        EXPECT_NE(
+            custom.find(R"("event":"singleplayerGameStart","parameters":{"singlePlayerLocation":"none")"),
+            std::string::npos)
+            << custom;
+        EXPECT_EQ(driver.Quit(), 0);
+    }
+}
+
+// Leaving the table closes every screen, and the empty stack opens a new main menu, which does the
+// start-up work again.
+TEST(LeavingTheTable, ComesBackToAFreshMainMenu) {
+    DriverProcess driver;
+    for (const char* step : {kPastStart, "tap Close", kSettle, "tap SinglePlayer", kSettle, "tap No",
+                             "advance 3", "tap HouseRulesViewer/Panel/Close", kSettle, "tap PauseButton",
+                             kSettle, "tap Exit", kSettle, "tap Yes", "advance 3"}) {
+        Send(driver, step);
+    }
+    const auto look = Look(driver);
+    EXPECT_FALSE(Find(look, "SinglePlayer").is_null()) << look.dump();
+    EXPECT_TRUE(Find(look, "DynamicObjects/GameSimulation").is_null()) << look.dump();
+    const std::string custom = Slurp(driver.DataFolder() / "analytics-custom.jsonl");
+    const std::string balance = R"("event":"coinBalanceStart")";
+    const auto first = custom.find(balance);
+    ASSERT_NE(first, std::string::npos) << custom;
+    EXPECT_NE(custom.find(balance, first + 1), std::string::npos) << custom;
     EXPECT_EQ(driver.Quit(), 0);
 }
 

@@ -14,8 +14,24 @@ void CreditsMenu::Awake() {
 
 void CreditsMenu::Start() {
     canvasGroup.SetOpacity(0);
+    StartOver();
+}
+
+void CreditsMenu::StartOver() {
+    StopSequence(cycle);
+    canMove = false;
+    fadingText = false;
     SetPosition(1);
-    StartSequence(WaitToStart());
+    creditsText.SetOpacity(1);
+    cycle = StartSequence(WaitToStart());
+}
+
+engine::Sequence CreditsMenu::ShowScreen() {
+    const bool interrupted = (fadingText || !canMove) && !cycle.IsRunning();
+    if (interrupted) {
+        StartOver();
+    }
+    return FadingScreen::ShowScreen();
 }
 
 // Scaled time throughout: the credits stand still while the game's time is stopped.
@@ -29,7 +45,7 @@ void CreditsMenu::Update() {
         SetPosition(position - scrollSpeed * engine::Time::Delta());
     } else if (!fadingText && position <= 0) {
         fadingText = true;
-        StartSequence(FadeText());
+        cycle = StartSequence(FadeText());
     }
 }
 
@@ -48,7 +64,7 @@ engine::Sequence CreditsMenu::FadeText() {
     fadingText = false;
     co_await engine::Seconds{kRestAtTopSeconds};
     creditsText.SetOpacity(1);
-    StartSequence(WaitToStart());
+    cycle = StartSequence(WaitToStart());
 }
 
 void CreditsMenu::SetPosition(float value) {

@@ -21,6 +21,10 @@ public:
     float scrollSpeed = 0.2f;
     float waitTime = 4;
 
+    // A pause or fade that the status viewer cut short (the credits are switched off under it) starts
+    // the text over from the top when the credits show again.
+    engine::Sequence ShowScreen() override;
+
     void CloseButtonPressed();
     void OnAppVersionPressed();
     engine::Sequence WaitToStart();
@@ -38,9 +42,12 @@ protected:
 private:
     engine::Sequence FadeText();
     void SetPosition(float value);
+    void StartOver();
 
     engine::ScrollView scrollRect;
     engine::Text creditsText;
+    // The running pause or fade, if any.
+    engine::SequenceHandle cycle;
     float position = 1;
     bool canMove = false;
     bool fadingText = false;

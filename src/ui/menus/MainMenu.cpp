@@ -4,6 +4,7 @@
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
+#include "economy/CoinManager.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "services/AnalyticsController.h"
@@ -56,6 +57,10 @@ void MainMenu::RunStartUpWork() {
     }
     ShowFirstLaunchExplainerOrRegister();
     joinButton.SetInteractable(false);
+    // The wallet keeps the count on the menu up to date from here on.
+    if (CoinManager* wallet = CoinManager::Instance()) {
+        wallet->SetLabel(coinsText);
+    }
     coinsText.SetText(StringFormatMethods::CommaFormatted(SavedCoins()));
     AnalyticsController::LogCustomEvent(kCoinBalanceEvent, {{"coinbalance", SavedCoins()}});
 }

@@ -30,6 +30,7 @@ public:
     static constexpr auto kAlertTitle = "ALERT";
     static constexpr auto kAlreadyRegistered = "You are already registered and logged in";
     static constexpr auto kCoinBalanceEvent = "coinBalanceStart";
+    static constexpr auto kGameStartEvent = "singleplayerGameStart";
 
     // Every call makes a new main menu; it pushes itself onto the stack when it starts.
     static engine::Ref<MainMenu> ShowUI();
@@ -43,7 +44,7 @@ public:
 
     void OnCodeInputEnter(const std::string& code);
     void SinglePlayerAction();
-    // The single-player start under the saved house rules.
+    // The single-player start: the game screen, under the saved house rules, for the saved player.
     void StartGame();
 
 protected:
@@ -62,6 +63,7 @@ private:
     static const ButtonRule kButtons[];
 
     void OpenCredits();
+    void OpenOptions();
     void OpenLeaderboards();
     void OpenNews();
     void Register();

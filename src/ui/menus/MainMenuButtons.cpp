@@ -6,6 +6,7 @@
 #include "ui/PopupUI.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/options/OptionsMenu.h"
 
 namespace spades {
 namespace {
@@ -28,15 +29,15 @@ bool IsOnlineAndShowPopupIfNot() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join", "Store", "Bank", "VIP", "Goals", "Options", "Logout") logs its event here and
-// gains its action with that screen.
+// of the game ("Join", "Store", "Bank", "VIP", "Goals", "Logout") logs its event here and gains its
+// action with that screen.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
     {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
     {"Register", "", &MainMenu::Register},
     {"Join", "", nullptr},
-    {"Options", "MM_Options_but", nullptr},
+    {"Options", "MM_Options_but", &MainMenu::OpenOptions},
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
     {"Store", "MM_Store_but", nullptr},
@@ -63,6 +64,10 @@ void MainMenu::OnButtonPressed(const std::string& name) {
 
 void MainMenu::OpenCredits() {
     CreditsMenu::ShowUI();
+}
+
+void MainMenu::OpenOptions() {
+    OptionsMenu::ShowUI();
 }
 
 // Offline, the player is told so and nothing opens; the boards themselves come with the accounts.

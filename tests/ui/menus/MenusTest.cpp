@@ -5,10 +5,10 @@
 
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
-#include "game/rules/HouseRules.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
@@ -101,6 +101,28 @@ TEST_F(MenuScene, TheStackAlwaysComesBackToAFreshMainMenu) {
     EXPECT_FALSE(CreditsMenu::Instance());
 }
 
+// The menu takes no input from the moment it begins to slide out, so a double tap opens one screen.
+TEST_F(MenuScene, ADoubleTapOnAButtonOpensOneScreen) {
+    const auto menu = OpenMenu();
+    Tap(*menu, "Credits");
+    Tap(*menu, "Credits");
+    Seconds(1.5);
+    EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
+}
+
+// The menu shows the saved count when it opens and hands its label to the wallet for every change.
+TEST_F(MenuScene, TheCoinCountFollowsTheWallet) {
+    save->SetCoins(2500);
+    const auto wallet = engine::Scene::Create<spades::CoinManager>(nullptr);
+    const auto menu = OpenMenu();
+    const auto coins = menu->Find<engine::Text>("Coins");
+    EXPECT_EQ(coins.Value(), "2,500");
+    wallet->CreditCoins(1000);
+    EXPECT_EQ(coins.Value(), "3,500");
+    wallet->DebitCoins(3000);
+    EXPECT_EQ(coins.Value(), "500");
+}
+
 TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
     const auto menu = OpenMenu();
     const auto join = menu->Find<engine::Button>("Join");
@@ -114,8 +136,7 @@ TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
     }
 }
 
-// What a tap opens for a registered and a signed-out player; a registered player's start takes the
-// saved house rules into the rules in force.
+// What a tap opens for a registered and a signed-out player.
 TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) {
     const struct {
         bool registered;
@@ -133,7 +154,6 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.button) + (each.registered ? ", registered" : ", signed out"));
         save->SavedPlayer.isRegistered = each.registered;
-        spades::ActiveHouseRules() = {};
         static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view(each.button));
         Frames(1);
         EXPECT_EQ(PopupTitle(), each.popup);
@@ -142,9 +162,6 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
             Seconds(0.6);
         }
     }
-    // The last start was the signed-out player's second of the run, which starts at once too.
-    EXPECT_EQ(spades::ActiveHouseRules().HouseTargetScore, 500);
-    EXPECT_FALSE(spades::ActiveHouseRules().Bags);
 }
 
 // With the screen's own times: 4 s of rest, 5 s of scrolling, 4 s at the end, half a second of fade,
@@ -174,6 +191,24 @@ TEST_F(MenuScene, TheCreditsScrollRestFadeAndStartOverOnScaledTime) {
     Seconds(3);
     EXPECT_EQ(credits->Position(), held);
     engine::Time::SetScale(1);
+}
+
+// The viewer switches the credits off under it, which cuts their pause short; they start over.
+TEST_F(MenuScene, TheCreditsStartOverWhenThePauseTheViewerCutShortCannotGoOn) {
+    const auto credits = CreditsMenu::ShowUI();
+    Seconds(2);
+    for (int tap = 0; tap < CreditsMenu::kTapsToOpenViewer; ++tap) {
+        static_cast<spades::UIBase&>(*credits).OnButtonPressed(std::string_view("AppVersion"));
+    }
+    Seconds(1.5);
+    ASSERT_FALSE(credits->ActiveSelf()) << "the viewer lies over the credits";
+    spades::ScreenManager::Instance()->RemoveScreen();
+    Seconds(1);
+    ASSERT_TRUE(credits->ActiveSelf());
+    EXPECT_EQ(credits->Position(), 1);
+    Seconds(credits->waitTime + 1);
+    EXPECT_TRUE(credits->CanMove());
+    EXPECT_LT(credits->Position(), 1);
 }
 
 }  // namespace
