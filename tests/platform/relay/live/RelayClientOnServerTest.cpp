@@ -180,6 +180,17 @@ TEST_F(RelayClientOnServerTest, DeviceIdKeepsItsFirstSecretAcrossARestartOfTheSe
     std::filesystem::remove_all(dataDir.parent_path());
 }
 
+TEST_F(RelayClientOnServerTest, ApplicationIdIsTheServersSetting) {
+    server = std::make_unique<ServerProcess>(std::vector<std::string>{"--chat-app-id", "another-build"});
+    Device ours;
+    EXPECT_FALSE(Connect(ours, Settings("device-y", "secret-of-device-y-here")));
+    EXPECT_THAT(ours.listener.heard, Contains("refused unknown-app"));
+    Device theirs;
+    auto settings = Settings("device-y", "secret-of-device-y-here");
+    settings.appId = "another-build";
+    EXPECT_TRUE(Connect(theirs, settings));
+}
+
 TEST_F(RelayClientOnServerTest, DeadDeviceIsDroppedWithinFifteenSecondsWhileAPausedOneKeepsItsSeat) {
     Device paused;
     Device watcher;
