@@ -14,7 +14,9 @@ namespace server {
 using namespace protocol;
 
 void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& request) {
-    if (from.user.empty() && !std::holds_alternative<RelayConnect>(request)) {
+    // A device whose id is still being checked may be probed meanwhile; its answer is only a sign of life.
+    if (from.user.empty() && !std::holds_alternative<RelayConnect>(request) &&
+        !std::holds_alternative<RelayProbeAnswer>(request)) {
         Refuse(id, {RelayErrorCode::NotConnected, "the first request must be \"connect\""}, true);
         return;
     }

@@ -166,19 +166,21 @@ TEST_F(ChatRelayTest, ConnectionThatHasNotConnectedIsClosedOnItsFirstOtherReques
     const struct {
         const char* name;
         std::string frame;
-        const char* answer;
+        std::vector<std::string> answer;
         bool closes;
     } cases[] = {
-        {"subscribe first", WriteRelayRequest(RelaySubscribe{"room", 4}), "error not-connected", true},
+        {"subscribe first", WriteRelayRequest(RelaySubscribe{"room", 4}), {"error not-connected"}, true},
         {"another application",
          WriteRelayRequest(RelayConnect{"other", "1.1.0", "u", "0123456789abcdef", "EU", {}}),
-         "error unknown-app", true},
-        {"garbage first", "hello", "error malformed", true},
+         {"error unknown-app"},
+         true},
+        {"garbage first", "hello", {"error malformed"}, true},
+        {"an answer to a probe", WriteRelayRequest(RelayProbeAnswer{}), {}, false},
     };
     for (const auto& c : cases) {
         auto device = Open("u");
         relay->Received(device.id, c.frame);
-        EXPECT_THAT(device.Take(), ElementsAre(c.answer)) << c.name;
+        EXPECT_EQ(device.Take(), c.answer) << c.name;
         EXPECT_EQ(device.link->closed, c.closes) << c.name;
     }
     auto connected = Connect("v");
