@@ -98,6 +98,8 @@ TEST_F(RelayClientOnServerTest, TableMessagesPrivateMessagesAndPresenceReachThei
     guest.client.Subscribe("482913", 4);
     Settle(guest);
     host.client.Publish("482913", {{"T", "G"}, {"W", "E"}, {"D", {{"c", "1"}}}});
+    // Two devices' frames have no order between them until one has made its round trip.
+    Settle(host);
     guest.client.SendPrivate("host-device", {{"T", "Q"}, {"W", "D"}, {"D", nullptr}});
     Settle(host);
     Settle(guest);
