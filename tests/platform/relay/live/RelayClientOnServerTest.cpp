@@ -101,8 +101,9 @@ TEST_F(RelayClientOnServerTest, TableMessagesPrivateMessagesAndPresenceReachThei
     // Two devices' frames have no order between them until one has made its round trip.
     Settle(host);
     guest.client.SendPrivate("host-device", {{"T", "Q"}, {"W", "D"}, {"D", nullptr}});
-    Settle(host);
+    // The guest's round trip puts its private message on the host's way; the host's then brings it in.
     Settle(guest);
+    Settle(host);
     EXPECT_EQ(host.client.Subscribers("482913"), (std::vector<std::string>{"host-device", "guest-device"}));
 
     EXPECT_THAT(
