@@ -16,6 +16,7 @@ struct Key {
 constexpr Key kKeys[] = {
     {"server", &AppSettings::server},
     {"website", &AppSettings::website},
+    {"chatAppId", &AppSettings::chatAppId},
     {"platform", &AppSettings::platform},
     {"configAndroid", &AppSettings::configAndroid},
     {"configAmazon", &AppSettings::configAmazon},

@@ -1,6 +1,6 @@
 #pragma once
 // The settings of a build, in one place with defaults that work: the addresses of the hosted services,
-// and the build's platform. A settings file (JSON) may replace any of them.
+// the chat relay's application id, and the build's platform. A settings file (JSON) may replace any of them.
 
 #include <filesystem>
 #include <string>
@@ -9,8 +9,11 @@
 namespace spades {
 
 struct AppSettings {
-    std::string server = "http://127.0.0.1:8080";
-    std::string website = "http://127.0.0.1:8080/site";
+    // Where spades-server listens unless told otherwise; ./play starts one here when none answers.
+    std::string server = "http://127.0.0.1:8470";
+    std::string website = "http://127.0.0.1:8470/site";
+    // The id by which the chat relay knows the game; a relay serving another id turns it away.
+    std::string chatAppId = "5b2e8c41-9f07-4d3a-a6e2-71c09d4f3b58";
     std::string platform = "Android";
     // The configuration documents and the time source: a full address, or a path on the server.
     std::string configAndroid = "ValkrinAndroid.xml";

@@ -9,7 +9,7 @@ namespace protocol {
 namespace {
 
 // These names travel on the wire; a client may act on them.
-constexpr std::array<std::pair<RelayErrorCode, std::string_view>, 9> kNames{{
+constexpr std::array<std::pair<RelayErrorCode, std::string_view>, 11> kNames{{
     {RelayErrorCode::Malformed, "malformed"},
     {RelayErrorCode::TooLarge, "too-large"},
     {RelayErrorCode::TooDeep, "too-deep"},
@@ -17,6 +17,8 @@ constexpr std::array<std::pair<RelayErrorCode, std::string_view>, 9> kNames{{
     {RelayErrorCode::AlreadyConnected, "already-connected"},
     {RelayErrorCode::UnknownApp, "unknown-app"},
     {RelayErrorCode::UserTaken, "user-taken"},
+    {RelayErrorCode::Unauthenticated, "unauthenticated"},
+    {RelayErrorCode::Unavailable, "unavailable"},
     {RelayErrorCode::NotSubscribed, "not-subscribed"},
     {RelayErrorCode::TooManyFriends, "too-many-friends"},
 }};

@@ -18,6 +18,8 @@ enum class RelayErrorCode {
     AlreadyConnected,  // a second connect request on one connection
     UnknownApp,        // the application id is not this relay's
     UserTaken,         // the user id belongs to another device's secret
+    Unauthenticated,   // the user id is an account's, and the connection gave no valid token of it
+    Unavailable,       // the relay could not check the user id just now
     NotSubscribed,     // a publish to a channel that the sender does not hold
     TooManyFriends,    // the watched users would be over the limit
 };

@@ -95,6 +95,10 @@ std::string RelayFields::Text(std::string_view key, std::size_t minBytes, std::s
     return value->get<std::string>();
 }
 
+std::string RelayFields::OptionalText(std::string_view key, std::size_t minBytes, std::size_t maxBytes) {
+    return Find(key) == nullptr ? std::string() : Text(key, minBytes, maxBytes);
+}
+
 std::vector<std::string> RelayFields::Names(std::string_view key, std::size_t maxCount) {
     const ordered_json* value = Find(key);
     const auto isName = [](const ordered_json& item) {

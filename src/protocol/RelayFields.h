@@ -27,6 +27,8 @@ public:
 
     std::string Name(std::string_view key);
     std::string Text(std::string_view key, std::size_t minBytes, std::size_t maxBytes);
+    // Empty when the field is absent.
+    std::string OptionalText(std::string_view key, std::size_t minBytes, std::size_t maxBytes);
     std::vector<std::string> Names(std::string_view key, std::size_t maxCount);
     std::vector<std::string> OptionalNames(std::string_view key, std::size_t maxCount);
     std::int64_t Integer(std::string_view key, std::int64_t min, std::int64_t max);

@@ -22,6 +22,7 @@ Checked<RelayRequest> ReadConnect(RelayFields& fields) {
     request.user = fields.Name("user");
     request.secret = fields.Text("secret", Limits::kMinSecretBytes, Limits::kMaxSecretBytes);
     request.region = fields.Text("region", 1, Limits::kMaxShortTextBytes);
+    request.token = fields.OptionalText("token", 1, Limits::kMaxSecretBytes);
     return fields.Finish<RelayRequest>(std::move(request));
 }
 
@@ -89,11 +90,15 @@ constexpr std::array<std::pair<std::string_view, Reader>, std::variant_size_v<Re
 
 struct Writer {
     ordered_json operator()(const RelayConnect& r) const {
-        return {{"app", r.app},
-                {"version", r.version},
-                {"user", r.user},
-                {"secret", r.secret},
-                {"region", r.region}};
+        ordered_json fields{{"app", r.app},
+                            {"version", r.version},
+                            {"user", r.user},
+                            {"secret", r.secret},
+                            {"region", r.region}};
+        if (!r.token.empty()) {
+            fields["token"] = r.token;
+        }
+        return fields;
     }
     ordered_json operator()(const RelaySubscribe& r) const {
         return {{"channel", r.channel}, {"limit", r.limit}};

@@ -14,13 +14,15 @@
 
 namespace protocol {
 
-// The first request of every connection. The user id belongs to the secret that first used it.
+// The first request of every connection. A player's account id is accepted only with that account's
+// sign-in token; any other user id belongs to the device secret that first used it.
 struct RelayConnect {
     std::string app;
     std::string version;
     std::string user;
     std::string secret;
     std::string region;
+    std::string token;  // empty when the device speaks under its own id
 };
 
 // Joins a channel, creating it with the given subscriber limit when it does not exist.

@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include "protocol/RelayLimits.h"
+
 namespace server {
 
 namespace {
@@ -92,6 +94,10 @@ const std::map<std::string, OptionReader>& Readers() {
         {"--mail-from", [](const std::string& v, ServerOptions& o) { return !(o.mailFrom = v).empty(); }},
         {"--sign-in-rate",
          [](const std::string& v, ServerOptions& o) { return ReadNumber(v, o.signInAttemptsPerMinute); }},
+        {"--chat-app-id",
+         [](const std::string& v, ServerOptions& o) {
+             return !(o.chatAppId = v).empty() && v.size() <= protocol::RelayLimits::kMaxShortTextBytes;
+         }},
         {"--max-connections",
          [](const std::string& v, ServerOptions& o) { return ReadNumber(v, o.maxConnections); }},
     };
@@ -104,7 +110,7 @@ std::string ServerOptions::Usage() {
     return "usage: spades-server [--listen HOST:PORT] [--data-dir DIR] [--content DIR] [--public-url URL]\n"
            "                     [--tls-cert FILE --tls-key FILE] [--mail-command COMMAND] [--mail-from "
            "ADDRESS]\n"
-           "                     [--sign-in-rate PER_MINUTE] [--max-connections N]\n";
+           "                     [--sign-in-rate PER_MINUTE] [--max-connections N] [--chat-app-id ID]\n";
 }
 
 protocol::Expected<ServerOptions> ServerOptions::Parse(const std::vector<std::string>& arguments) {

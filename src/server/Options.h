@@ -24,6 +24,8 @@ struct ServerOptions {
     std::string mailFrom = "Valkrin Spades <noreply@localhost>";
     int signInAttemptsPerMinute = 10;
     std::size_t maxConnections = 20000;
+    // The application id that the relay's clients must present; empty for the game's own.
+    std::string chatAppId;
 
     bool UsesTls() const { return !tlsCertificate.empty(); }
 

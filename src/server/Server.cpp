@@ -13,6 +13,7 @@
 #include "server/Documents.h"
 #include "server/Mailer.h"
 #include "server/Network.h"
+#include "server/RelayUsers.h"
 #include "server/Router.h"
 #include "server/Secrets.h"
 #include "server/ShortLinks.h"
@@ -48,6 +49,7 @@ struct Server::Parts {
     std::unique_ptr<ShortLinks> links;
     std::unique_ptr<Content> content;
     std::unique_ptr<Router> router;
+    std::unique_ptr<RelayUsers> relayUsers;
     std::unique_ptr<RelayHub> relay;
     std::unique_ptr<Network> network;
 };
@@ -108,7 +110,8 @@ protocol::Expected<std::string> Server::Start() {
     parts->watch = std::make_unique<DocumentWatch>(*parts->workers);
     settings.sockets[std::string(protocol::route::kDocumentSocket)] = parts->watch.get();
     if (relayFactory) {
-        parts->relay = relayFactory(context);
+        parts->relayUsers = std::make_unique<RelayUsers>(*parts->workers);
+        parts->relay = relayFactory(context, *parts->relayUsers);
         settings.sockets[std::string(protocol::route::kRelaySocket)] = parts->relay.get();
     }
     network = std::make_unique<Network>(context, std::move(settings));

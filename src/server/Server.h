@@ -11,14 +11,16 @@
 
 #include "protocol/Expected.h"
 #include "server/Options.h"
+#include "server/RelayAdmission.h"
 #include "server/RelayLink.h"
 
 namespace server {
 
 namespace asio = boost::asio;
 
-// Makes the relay's channels; they may use the main context for their timers.
-using RelayHubFactory = std::function<std::unique_ptr<RelayHub>(asio::io_context&)>;
+// Makes the relay's channels; they may use the main context for their timers, and ask the accounts' side
+// who may speak under which user id.
+using RelayHubFactory = std::function<std::unique_ptr<RelayHub>(asio::io_context&, RelayAdmission&)>;
 
 class Server {
 public:

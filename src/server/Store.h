@@ -32,6 +32,13 @@ struct ProviderGrant {
     std::string name;
 };
 
+// A device's wish to speak on the relay under a user id, with digests of what it presented.
+struct RelayUserClaim {
+    std::string user;
+    std::string secretDigest;
+    std::string tokenDigest;  // empty when no token was given
+};
+
 struct StoredDocument {
     bool exists = false;
     protocol::Json data = protocol::Json::object();
@@ -100,6 +107,11 @@ public:
     // Removes the account, its tokens, identities and its two documents together, or nothing at all.
     std::optional<std::vector<DocumentChange>> DeleteAccount(
         const std::string& accountId, const std::vector<protocol::DocumentPath>& documents);
+
+    // Relay user ids: an account's id goes with its tokens; any other id is bound, for good, to the first
+    // device secret that claims it. All claims are decided in one transaction.
+    enum class RelayUserOwner { Claimant, OtherDevice, NotSignedIn, Failed };
+    std::vector<RelayUserOwner> ClaimRelayUsers(const std::vector<RelayUserClaim>& claims, std::int64_t now);
 
     // Documents.
     StoredDocument Read(const protocol::DocumentPath& path);

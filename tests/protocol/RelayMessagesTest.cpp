@@ -15,7 +15,8 @@ const ordered_json kEnvelope = ordered_json::parse(R"({"T":"G","W":"E","D":{"c":
 
 TEST(RelayMessages, EveryRequestReadsBackAsWritten) {
     const RelayRequest requests[] = {
-        RelayConnect{"app", "1.1.0", "user-1", std::string(32, 's'), "EU"},
+        RelayConnect{"app", "1.1.0", "user-1", std::string(32, 's'), "EU", {}},
+        RelayConnect{"app", "1.1.0", "account-1", std::string(32, 's'), "EU", std::string(64, 't')},
         RelaySubscribe{"RandomMatchMaking_1_000000000000", 4},
         RelayUnsubscribe{{"a", "b"}},
         RelayPublish{"123456", kEnvelope},
@@ -48,6 +49,7 @@ TEST(RelayMessages, EveryEventReadsBackAsWritten) {
         RelayPong{41},
         RelayProbe{},
         RelayError{RelayErrorCode::UserTaken, "taken"},
+        RelayError{RelayErrorCode::Unauthenticated, "sign in"},
     };
     for (const RelayEvent& event : events) {
         const std::string text = WriteRelayEvent(event);

@@ -66,7 +66,7 @@ TEST(RelaySocket, CarriesFramesBothWaysInOrderAndReportsCloses) {
         {"--listen", "127.0.0.1:0", "--data-dir", (folder / "data").string(), "--content", folder.string()});
     ASSERT_TRUE(options);
     EchoHub* hub = nullptr;
-    Server server(*options, [&](asio::io_context&) {
+    Server server(*options, [&](asio::io_context&, RelayAdmission&) {
         auto made = std::make_unique<EchoHub>();
         hub = made.get();
         return made;

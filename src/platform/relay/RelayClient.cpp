@@ -21,7 +21,7 @@ void RelayClient::Connect(RelayClientSettings settings) {
     state = State::Connecting;
     const std::string first = WriteRelayRequest(
         RelayConnect{std::move(settings.appId), std::move(settings.appVersion), std::move(settings.user),
-                     std::move(settings.secret), settings.region});
+                     std::move(settings.secret), settings.region, std::move(settings.token)});
     region = std::move(settings.region);
     worker->Open(generation, std::move(settings.url), first);
 }

@@ -28,6 +28,8 @@ struct RelayClientSettings {
     std::string user;
     std::string secret;  // the device's own, made once and kept owner-only
     std::string region;
+    // With a signed-in player, their account id is `user` and this is the account's sign-in token.
+    std::string token;
     std::vector<std::string> friends;
 };
 

@@ -25,9 +25,15 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "spades-server: {}\n{}", options.Error(), server::ServerOptions::Usage());
         return 2;
     }
-    server::Server server(*options, [](boost::asio::io_context& io) -> std::unique_ptr<server::RelayHub> {
-        return std::make_unique<server::ChatRelay>(io, server::RelaySettings{});
-    });
+    server::RelaySettings relay;
+    if (!options->chatAppId.empty()) {
+        relay.appId = options->chatAppId;
+    }
+    server::Server server(*options,
+                          [&relay](boost::asio::io_context& io,
+                                   server::RelayAdmission& admission) -> std::unique_ptr<server::RelayHub> {
+                              return std::make_unique<server::ChatRelay>(io, relay, admission);
+                          });
     auto address = server.Start();
     if (!address) {
         fmt::print(stderr, "spades-server: {}\n", address.Error());

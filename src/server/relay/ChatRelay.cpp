@@ -11,8 +11,8 @@ using protocol::RelayError;
 using protocol::RelayErrorCode;
 using protocol::RelayEvent;
 
-ChatRelay::ChatRelay(boost::asio::io_context& io, RelaySettings settings)
-    : sweepTimer(io), settings(std::move(settings)) {
+ChatRelay::ChatRelay(boost::asio::io_context& io, RelaySettings settings, RelayAdmission& admission)
+    : sweepTimer(io), settings(std::move(settings)), admission(admission) {
     ScheduleSweep();
 }
 

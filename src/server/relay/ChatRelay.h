@@ -15,17 +15,18 @@
 
 #include "protocol/RelayEvent.h"
 #include "protocol/RelayRequest.h"
+#include "server/RelayAdmission.h"
 #include "server/RelayLink.h"
 #include "server/relay/RelayChannels.h"
-#include "server/relay/RelayIdentities.h"
 #include "server/relay/RelaySettings.h"
 
 namespace server {
 
 class ChatRelay final : public RelayHub {
 public:
-    // Every call, and the heartbeat's timer, runs on the thread that runs `io`.
-    ChatRelay(boost::asio::io_context& io, RelaySettings settings);
+    // Every call, and the heartbeat's timer, runs on the thread that runs `io`; `admission` decides who
+    // may speak under which user id, and must answer on that thread too.
+    ChatRelay(boost::asio::io_context& io, RelaySettings settings, RelayAdmission& admission);
     ~ChatRelay() override;
     ChatRelay(const ChatRelay&) = delete;
     ChatRelay& operator=(const ChatRelay&) = delete;
@@ -49,12 +50,14 @@ private:
         int status = 0;
         Clock::time_point lastHeard;
         bool probed = false;
+        bool admitting = false;  // the connect request waits for the admission's verdict
         bool dropping = false;
     };
 
     // The requests, each once the connection is known.
     void Handle(ConnectionId id, Connection& from, const protocol::RelayRequest& request);
     void Connect(ConnectionId id, Connection& from, const protocol::RelayConnect& request);
+    void Admitted(ConnectionId id, const std::string& user, RelayVerdict verdict);
     void Subscribe(ConnectionId id, Connection& from, const protocol::RelaySubscribe& request);
     void Unsubscribe(ConnectionId id, Connection& from, const protocol::RelayUnsubscribe& request);
     void Publish(ConnectionId id, Connection& from, const protocol::RelayPublish& request);
@@ -79,7 +82,7 @@ private:
 
     boost::asio::steady_timer sweepTimer;
     RelaySettings settings;
-    RelayIdentities identities;
+    RelayAdmission& admission;
     RelayChannels channels;
     std::unordered_map<ConnectionId, Connection> connections;
     std::unordered_map<std::string, ConnectionId> online;

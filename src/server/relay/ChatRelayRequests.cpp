@@ -14,7 +14,9 @@ namespace server {
 using namespace protocol;
 
 void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& request) {
-    if (from.user.empty() && !std::holds_alternative<RelayConnect>(request)) {
+    // A device whose id is still being checked may be probed meanwhile; its answer is only a sign of life.
+    if (from.user.empty() && !std::holds_alternative<RelayConnect>(request) &&
+        !std::holds_alternative<RelayProbeAnswer>(request)) {
         Refuse(id, {RelayErrorCode::NotConnected, "the first request must be \"connect\""}, true);
         return;
     }
@@ -33,7 +35,7 @@ void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& re
 }
 
 void ChatRelay::Connect(ConnectionId id, Connection& from, const RelayConnect& request) {
-    if (!from.user.empty()) {
+    if (!from.user.empty() || from.admitting) {
         Refuse(id, {RelayErrorCode::AlreadyConnected, "this connection is connected already"}, false);
         return;
     }
@@ -41,18 +43,43 @@ void ChatRelay::Connect(ConnectionId id, Connection& from, const RelayConnect& r
         Refuse(id, {RelayErrorCode::UnknownApp, "this relay serves another application"}, true);
         return;
     }
-    if (!identities.Claim(request.user, request.secret)) {
-        Refuse(id, {RelayErrorCode::UserTaken, "this user id belongs to another device"}, true);
+    from.admitting = true;
+    admission.Admit({request.user, request.secret, request.token},
+                    [this, id, user = request.user](RelayVerdict verdict) { Admitted(id, user, verdict); });
+}
+
+void ChatRelay::Admitted(ConnectionId id, const std::string& user, RelayVerdict verdict) {
+    static const std::pair<RelayVerdict, RelayError> kRefusals[] = {
+        {RelayVerdict::UserTaken, {RelayErrorCode::UserTaken, "this user id belongs to another device"}},
+        {RelayVerdict::Unauthenticated,
+         {RelayErrorCode::Unauthenticated, "this user id is a player's: sign in and give the token"}},
+        {RelayVerdict::Unavailable,
+         {RelayErrorCode::Unavailable, "the relay cannot check ids now; try again"}},
+    };
+    const auto found = connections.find(id);
+    // The device may have gone while its id was being checked.
+    if (found == connections.end() || found->second.dropping) {
         return;
     }
-    // The same device connecting again replaces its older connection, whose channels are told at once.
-    const auto older = online.find(request.user);
+    found->second.admitting = false;
+    for (const auto& [refused, error] : kRefusals) {
+        if (verdict == refused) {
+            Refuse(id, error, true);
+            DropMarked();
+            return;
+        }
+    }
+    // The same device or account connecting again replaces its older connection, whose channels are told
+    // at once.
+    const auto older = online.find(user);
     if (older != online.end()) {
         Drop(older->second, "replaced by a newer connection");
     }
-    from.user = request.user;
+    Connection& from = connections.at(id);
+    from.user = user;
     online[from.user] = id;
     Deliver(id, RelayEvent{RelayConnected{from.user, settings.region}});
+    DropMarked();
 }
 
 void ChatRelay::Subscribe(ConnectionId id, Connection& from, const RelaySubscribe& request) {

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/relay/RecordingListener.h"
 #include "platform/relay/RelayClient.h"
 #include "protocol/RelayEvent.h"
 #include "protocol/RelayRequest.h"
@@ -22,42 +23,6 @@ namespace {
 using namespace protocol;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Writes down every call, a few words each.
-class RecordingListener : public RelayClientListener {
-public:
-    void OnConnected(const std::string& user, const std::string& region) override {
-        heard.push_back(fmt::format("connected {} {}", user, region));
-    }
-    void OnDisconnected() override { heard.push_back("disconnected"); }
-    void OnSubscribed(const std::string& channel, bool accepted) override {
-        heard.push_back(fmt::format("subscribed {} {}", channel, accepted));
-    }
-    void OnUnsubscribed(const std::vector<std::string>& channels) override {
-        heard.push_back(fmt::format("unsubscribed {}", fmt::join(channels, " ")));
-    }
-    void OnChannelMessage(const std::string& channel, const std::string& sender,
-                          const nlohmann::ordered_json& message) override {
-        heard.push_back(fmt::format("message {} {} {}", channel, sender, message.dump()));
-    }
-    void OnPrivateMessage(const std::string& sender, const nlohmann::ordered_json& message) override {
-        heard.push_back(fmt::format("private {} {}", sender, message.dump()));
-    }
-    void OnStatusUpdate(const std::string& user, int status) override {
-        heard.push_back(fmt::format("status {} {}", user, status));
-    }
-    void OnUserSubscribed(const std::string& channel, const std::string& user) override {
-        heard.push_back(fmt::format("joined {} {}", channel, user));
-    }
-    void OnUserUnsubscribed(const std::string& channel, const std::string& user) override {
-        heard.push_back(fmt::format("left {} {}", channel, user));
-    }
-    void OnRefused(const RelayError& error) override {
-        heard.push_back(fmt::format("refused {}", RelayErrorName(error.code)));
-    }
-
-    std::vector<std::string> heard;
-};
 
 // The relay's side of the wire, scripted by each test.
 class ScriptedRelay {

@@ -9,6 +9,7 @@
 #include "protocol/RelayLimits.h"
 #include "protocol/RelayRequest.h"
 #include "server/relay/ChatRelay.h"
+#include "server/relay/RelayTestAdmission.h"
 #include "server/relay/RelayTestDevice.h"
 
 namespace server {
@@ -29,7 +30,7 @@ protected:
     RelayTestDevice Connect(std::string user, std::string secret = {}) {
         RelayTestDevice device = Open(std::move(user));
         const std::string ownSecret = secret.empty() ? device.user + "-secret-of-this-device" : secret;
-        Send(device, RelayConnect{settings.appId, "1.1.0", device.user, ownSecret, "EU"});
+        Send(device, RelayConnect{settings.appId, "1.1.0", device.user, ownSecret, "EU", {}});
         device.link->frames.clear();
         return device;
     }
@@ -58,7 +59,8 @@ protected:
 
     boost::asio::io_context io;
     RelaySettings settings;
-    std::unique_ptr<ChatRelay> relay = std::make_unique<ChatRelay>(io, settings);
+    RelayTestAdmission admission;
+    std::unique_ptr<ChatRelay> relay = std::make_unique<ChatRelay>(io, settings, admission);
 };
 
 TEST_F(ChatRelayTest, EverySubscriberSeesOneOrderOfMessagesAndNoticesTheSenderIncluded) {
@@ -140,7 +142,7 @@ TEST_F(ChatRelayTest, OnlyASubscriberMayPublish) {
 TEST_F(ChatRelayTest, UserIdBelongsToTheSecretThatFirstUsedIt) {
     auto owner = SeatAt("room", {"alice", "bob"});
     auto impostor = Open("alice");
-    Send(impostor, RelayConnect{settings.appId, "1.1.0", "alice", "not-alices-secret-at-all", "EU"});
+    Send(impostor, RelayConnect{settings.appId, "1.1.0", "alice", "not-alices-secret-at-all", "EU", {}});
     EXPECT_THAT(impostor.Take(), ElementsAre("error user-taken"));
     EXPECT_TRUE(impostor.link->closed);
     EXPECT_FALSE(owner[0].link->closed);
@@ -164,26 +166,64 @@ TEST_F(ChatRelayTest, ConnectionThatHasNotConnectedIsClosedOnItsFirstOtherReques
     const struct {
         const char* name;
         std::string frame;
-        const char* answer;
+        std::vector<std::string> answer;
         bool closes;
     } cases[] = {
-        {"subscribe first", WriteRelayRequest(RelaySubscribe{"room", 4}), "error not-connected", true},
+        {"subscribe first", WriteRelayRequest(RelaySubscribe{"room", 4}), {"error not-connected"}, true},
         {"another application",
-         WriteRelayRequest(RelayConnect{"other", "1.1.0", "u", "0123456789abcdef", "EU"}),
-         "error unknown-app", true},
-        {"garbage first", "hello", "error malformed", true},
+         WriteRelayRequest(RelayConnect{"other", "1.1.0", "u", "0123456789abcdef", "EU", {}}),
+         {"error unknown-app"},
+         true},
+        {"garbage first", "hello", {"error malformed"}, true},
+        {"an answer to a probe", WriteRelayRequest(RelayProbeAnswer{}), {}, false},
     };
     for (const auto& c : cases) {
         auto device = Open("u");
         relay->Received(device.id, c.frame);
-        EXPECT_THAT(device.Take(), ElementsAre(c.answer)) << c.name;
+        EXPECT_EQ(device.Take(), c.answer) << c.name;
         EXPECT_EQ(device.link->closed, c.closes) << c.name;
     }
     auto connected = Connect("v");
     relay->Received(connected.id, "hello");
-    Send(connected, RelayConnect{settings.appId, "1.1.0", "v", "v-secret-of-this-device", "EU"});
+    Send(connected, RelayConnect{settings.appId, "1.1.0", "v", "v-secret-of-this-device", "EU", {}});
     EXPECT_THAT(connected.Take(), ElementsAre("error malformed", "error already-connected"));
     EXPECT_FALSE(connected.link->closed);
+}
+
+TEST_F(ChatRelayTest, ConnectionWaitsForTheVerdictOnItsIdAndIsClosedWhenRefused) {
+    const struct {
+        RelayVerdict verdict;
+        const char* answer;
+        bool closes;
+    } cases[] = {
+        {RelayVerdict::Admitted, "connected u", false},
+        {RelayVerdict::UserTaken, "error user-taken", true},
+        {RelayVerdict::Unauthenticated, "error unauthenticated", true},
+        {RelayVerdict::Unavailable, "error unavailable", true},
+    };
+    admission.hold = true;
+    for (const auto& c : cases) {
+        admission.held.clear();
+        auto device = Open("u");
+        Send(device, RelayConnect{settings.appId, "1.1.0", "u", "u-secret-of-this-device", "EU", {}});
+        EXPECT_THAT(device.Take(), IsEmpty()) << c.answer;
+        ASSERT_EQ(admission.held.size(), 1u) << c.answer;
+        admission.held[0](c.verdict);
+        EXPECT_THAT(device.Take(), ElementsAre(c.answer));
+        EXPECT_EQ(device.link->closed, c.closes) << c.answer;
+    }
+
+    // A request sent before the verdict is one before connect was accepted; a verdict for a device that
+    // has gone meanwhile changes nothing.
+    admission.held.clear();
+    auto eager = Open("eager");
+    Send(eager, RelayConnect{settings.appId, "1.1.0", "eager", "eager-secret-of-device", "EU", {}});
+    Send(eager, RelaySubscribe{"room", 4});
+    EXPECT_THAT(eager.Take(), ElementsAre("error not-connected"));
+    EXPECT_TRUE(eager.link->closed);
+    relay->Closed(eager.id);
+    admission.held[0](RelayVerdict::Admitted);
+    EXPECT_THAT(eager.Take(), IsEmpty());
 }
 
 TEST_F(ChatRelayTest, SlowReaderIsDroppedAndTheOthersGoOn) {
@@ -241,7 +281,7 @@ TEST_F(ChatRelayTest, SilentConnectionIsProbedThenDroppedAndItsChannelsTold) {
     settings.probeAfter = std::chrono::milliseconds(40);
     settings.dropAfter = std::chrono::milliseconds(120);
     settings.sweepEvery = std::chrono::milliseconds(10);
-    relay = std::make_unique<ChatRelay>(io, settings);
+    relay = std::make_unique<ChatRelay>(io, settings, admission);
     auto seated = SeatAt("room", {"silent", "alive"});
 
     boost::asio::steady_timer beat(io);

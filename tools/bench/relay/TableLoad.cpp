@@ -79,8 +79,9 @@ private:
 
     void Opened(std::size_t i) {
         connections.Send(
-            i, WriteRelayRequest(RelayConnect{plan.appId, "1.1.0", User(i),
-                                              fmt::format("secret-{}-of-bench-device", User(i)), "EU"}));
+            i,
+            WriteRelayRequest(RelayConnect{
+                plan.appId, "1.1.0", User(i), fmt::format("secret-{}-of-bench-device", User(i)), "EU", {}}));
     }
 
     void Failed(std::size_t i, std::string why) {
