@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <filesystem>
@@ -21,7 +22,9 @@
 #include "engine/Quat.h"
 #include "engine/Resources.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateView.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "support/QtTest.h"
 
 namespace {
@@ -122,6 +125,31 @@ TEST_F(Templated, AHandleTheTemplateLacksIsAnErrorNamingBothUnlessOptional) {
         EXPECT_EQ(Templates::BindingErrors() - before, each.errors) << each.name;
         EXPECT_EQ(bound, each.errors == 0 && std::string(each.name) != "Missing") << each.name;
     }
+}
+
+TEST_F(Templated, ADestroyedScreensTemplateIsFreedAtTheEndOfTheFrameWithNoEventLoop) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const QPointer<QQuickItem> root = screen->View()->Root();
+    Scene::Destroy(screen);
+    EXPECT_FALSE(root.isNull()) << "the item may still be delivering an event";
+    runtime->Step(engine::Runtime::kFrameSeconds);
+    EXPECT_TRUE(root.isNull()) << "a stepped game would pile up every screen it ever showed";
+}
+
+// Run under the sanitizer, this also catches a tween whose step is destroyed twice.
+TEST_F(Templated, GroupTweensEndOnTargetAndMayBeCutShortByTheirOwner) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const auto table = screen->Find<engine::Group>("Table");
+    screen->StartSequence(engine::Tween::Fade(table, 0.25f, 0.2f, engine::Ease::Linear, engine::Clock::Real));
+    screen->StartSequence(engine::Tween::Scale(table, 2, 0.2f, engine::Ease::Linear, engine::Clock::Real));
+    Frames(20);
+    EXPECT_FLOAT_EQ(table.Opacity(), 0.25f);
+    EXPECT_FLOAT_EQ(table.Scale(), 2);
+    screen->StartSequence(engine::Tween::Fade(table, 1, 1, engine::Ease::Linear, engine::Clock::Real));
+    screen->StartSequence(engine::Tween::Scale(table, 1, 1, engine::Ease::Linear, engine::Clock::Real));
+    Frames(2);
+    Scene::Destroy(screen);
+    Frames(2);
 }
 
 TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
@@ -333,6 +361,12 @@ TEST_F(Sound, PlaysThroughTheMixerOrStaysSilentWithoutADevice) {
         engine::Audio::PlayEffect("Audio/Tone");  // more than there are voices: the oldest gives way
     }
     Frames(10);
+    EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
+    engine::Audio::PauseMusic();
+    EXPECT_TRUE(engine::Audio::MusicPaused());
+    EXPECT_TRUE(engine::Audio::MusicPlaying()) << "a paused track is still on the source";
+    engine::Audio::ResumeMusic();
+    EXPECT_FALSE(engine::Audio::MusicPaused());
     EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
     engine::Audio::StopMusic();
     EXPECT_FALSE(engine::Audio::MusicPlaying());
