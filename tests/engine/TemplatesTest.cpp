@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/Picture.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Sprite.h"
 #include "engine/TemplateView.h"
 #include "engine/Templates.h"
@@ -266,10 +268,11 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
 }
 
-// Every template of the game, found on disk, so that each new screen is checked without a new test. The
-// kit's components are parts of templates, not templates: they are made, in all their states, by the kit
-// sheet, which is one of the templates.
-TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
+// Every template of the game, found on disk, so that each new screen is checked without a new test. A
+// template that a screen class registers is made as that screen, so its handles bind; the others (rows,
+// scenes) are made as plain objects. The kit's components are parts of templates, not templates: they
+// are made, in all their states, by the kit sheet, which is one of the templates.
+TEST(EveryTemplate, LoadsWithoutAQmlWarningAndEveryHandleOfItsScreenBinds) {
     const std::filesystem::path resources = SPADES_RESOURCES;
     int argc = 1;
     char name[] = "test";
@@ -282,35 +285,41 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     engine::Runtime runtime(argc, argv,
                             {.resources = resources, .headless = true, .width = 1080, .height = 1920});
     int checked = 0;
-    for (const char* folder : {"Prefabs"}) {
-        if (!std::filesystem::exists(resources / folder)) {
+    std::set<std::string> madeAsScreens;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
+        if (entry.path().extension() != ".qml") {
             continue;
         }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder)) {
-            if (entry.path().extension() != ".qml") {
-                continue;
-            }
-            std::ifstream file(entry.path());
-            std::stringstream text;
-            text << file.rdbuf();
-            if (text.str().find("pragma Singleton") != std::string::npos) {
-                continue;  // a singleton is reached through its module, not made on its own
-            }
-            auto path = std::filesystem::relative(entry.path(), resources).replace_extension().string();
-            const int warnings = Templates::WarningCount();
-            const int errors = engine::Log::ErrorCount();
-            const auto made = Templates::Instantiate<Object>(path, nullptr);
-            runtime.Step(engine::Runtime::kFrameSeconds);
-            runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
-            EXPECT_TRUE(made) << path;
-            EXPECT_EQ(Templates::WarningCount(), warnings) << path;
-            EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
-            Scene::Destroy(made);
-            runtime.Step(engine::Runtime::kFrameSeconds);
-            ++checked;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        if (text.str().find("pragma Singleton") != std::string::npos) {
+            continue;  // a singleton is reached through its module, not made on its own
         }
+        const auto path = std::filesystem::relative(entry.path(), resources).replace_extension().string();
+        const engine::ScreenRegistry::Screen* screen = engine::ScreenRegistry::Find(path);
+        const int warnings = Templates::WarningCount();
+        const int errors = engine::Log::ErrorCount();
+        const int unbound = Templates::BindingErrors();
+        const auto made = screen != nullptr ? screen->make() : Templates::Instantiate<Object>(path, nullptr);
+        runtime.Step(engine::Runtime::kFrameSeconds);
+        runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
+        EXPECT_TRUE(made) << path;
+        EXPECT_EQ(Templates::WarningCount(), warnings) << path;
+        EXPECT_EQ(Templates::BindingErrors(), unbound) << path << ": a handle its template lacks";
+        EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
+        Scene::Destroy(made);
+        runtime.Step(engine::Runtime::kFrameSeconds);
+        if (screen != nullptr) {
+            madeAsScreens.insert(path);
+        }
+        ++checked;
     }
     EXPECT_GT(checked, 0) << "no template was found under " << resources;
+    EXPECT_FALSE(engine::ScreenRegistry::All().empty()) << "no screen class registered itself";
+    for (const auto& screen : engine::ScreenRegistry::All()) {
+        EXPECT_TRUE(madeAsScreens.contains(screen.templatePath)) << "no template at " << screen.templatePath;
+    }
     std::filesystem::remove_all(runtimeFolder);
 }
 
