@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameServices.h"
 #include "app/LanguageTexts.h"
 #include "app/SaveHolder.h"
+#include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "game/rules/PseudoRandom.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
@@ -26,7 +29,19 @@ std::optional<LaunchOptions> launched;
 
 }  // namespace
 
+void Scenes::SeedTheDealWithTheEngine() {
+    static bool following = false;
+    if (std::exchange(following, true)) {
+        return;
+    }
+    engine::Random::Follow([](std::uint64_t seed) {
+        // The deal's seed is 32 bits wide on every device: only the low bits of a longer one count.
+        PseudoRandom::SetSeed(static_cast<std::int32_t>(static_cast<std::uint32_t>(seed)));
+    });
+}
+
 void Scenes::BuildSplash(const LaunchOptions& options) {
+    SeedTheDealWithTheEngine();
     launched = options;
     GameServices::Open(options);
     LanguageTexts::Open();

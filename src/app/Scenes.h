@@ -14,6 +14,9 @@ public:
     static constexpr float kSplashSeconds = 1.5f;
 
     static void BuildSplash(const LaunchOptions& options);
+    // Makes the deal's generator take every seed given to the engine's random source, so that a seeded
+    // run deals the same cards again. Called by BuildSplash; once is enough.
+    static void SeedTheDealWithTheEngine();
     static void BuildMain();
 };
 

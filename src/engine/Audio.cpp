@@ -43,6 +43,7 @@ struct Mixer {
     bool silent = false;
     Voice music;
     std::string musicPath;
+    bool musicPaused = false;
     std::vector<Voice> effects;
     std::size_t nextEffect = 0;
 
@@ -115,6 +116,7 @@ float Audio::Volume(std::string_view group) {
 void Audio::PlayMusic(std::string_view path, bool loop) {
     Mixer& mixer = TheMixer();
     mixer.musicPath = std::string(path);
+    mixer.musicPaused = false;
     const auto url = SoundFile(path);
     if (!url || !mixer.CanPlay()) {
         return;
@@ -131,9 +133,36 @@ void Audio::PlayMusic(std::string_view path, bool loop) {
 void Audio::StopMusic() {
     Mixer& mixer = TheMixer();
     mixer.musicPath.clear();
+    mixer.musicPaused = false;
     if (mixer.music.player) {
         mixer.music.player->stop();
     }
+}
+
+void Audio::PauseMusic() {
+    Mixer& mixer = TheMixer();
+    if (mixer.musicPath.empty()) {
+        return;
+    }
+    mixer.musicPaused = true;
+    if (mixer.music.player) {
+        mixer.music.player->pause();
+    }
+}
+
+void Audio::ResumeMusic() {
+    Mixer& mixer = TheMixer();
+    if (!mixer.musicPaused) {
+        return;
+    }
+    mixer.musicPaused = false;
+    if (mixer.music.player) {
+        mixer.music.player->play();
+    }
+}
+
+bool Audio::MusicPaused() {
+    return TheMixer().musicPaused;
 }
 
 bool Audio::MusicPlaying() {
@@ -165,6 +194,7 @@ void Audio::Shutdown() {
     mixer.music = {};
     mixer.effects.clear();
     mixer.musicPath.clear();
+    mixer.musicPaused = false;
 }
 
 }  // namespace engine

@@ -18,6 +18,11 @@ public:
     // A resource path without extension, such as "Audio/Music/Loop1" (Ogg, WAV or MP3).
     static void PlayMusic(std::string_view path, bool loop = true);
     static void StopMusic();
+    // Holds the track where it is; ResumeMusic goes on from there. Nothing happens with no track.
+    static void PauseMusic();
+    static void ResumeMusic();
+    static bool MusicPaused();
+    // Playing or paused: a track is on the source.
     static bool MusicPlaying();
     static const std::string& MusicPath();
     static void PlayEffect(std::string_view path);

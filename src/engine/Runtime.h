@@ -10,7 +10,8 @@
 //   4. Start for new active objects, then Update for every active object;
 //   5. every sequence whose wait is over runs;
 //   6. LateUpdate for every active object;
-//   7. destroyed objects and ended sequences are freed, and a requested scene change happens;
+//   7. destroyed objects and ended sequences are freed, and a requested scene change happens; the
+//      templates of the objects destroyed go too, whether or not a Qt event loop runs;
 //   8. the world views draw again if anything in the world changed. On a still screen nothing is drawn.
 
 #include <filesystem>

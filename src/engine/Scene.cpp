@@ -149,6 +149,7 @@ void Scene::EndFrame() {
         std::erase_if(state.objects, [](const std::unique_ptr<Object>& object) { return object->destroyed; });
         build();
     }
+    Templates::FreeDropped();
 }
 
 void Scene::Quit() {

@@ -1,5 +1,6 @@
 #include "engine/Templates.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -152,6 +153,14 @@ QQuickItem* Templates::SlotItem(const Group& slot, Object*& owner) {
 
 void Templates::ForgetCompiled() {
     Compiled().clear();
+}
+
+void Templates::FreeDropped() {
+    // Asked for by name, since no Qt event loop runs under the driver's and the tests' stepped frames,
+    // and a template let go of would otherwise stay in memory until the program ends.
+    if (QCoreApplication::instance() != nullptr) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void Templates::Queue(std::function<void()> action) {

@@ -63,6 +63,8 @@ public:
 
     // Lets go of the compiled templates; the runtime calls it before its QML engine goes.
     static void ForgetCompiled();
+    // Frees the templates of objects destroyed this frame; the scene calls it at the end of each frame.
+    static void FreeDropped();
 
     // Button, toggle and field signals wait here for the frame, so a handler may destroy the very
     // screen whose button called it.

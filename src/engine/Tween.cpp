@@ -140,14 +140,14 @@ Sequence Tween::Move(Group target, Vec2 to, float seconds, Ease ease, Clock cloc
 
 Sequence Tween::Fade(Group target, float to, float seconds, Ease ease, Clock clock) {
     const float from = target.Opacity();
-    co_await Run(seconds, ease, clock,
-                 [target, from, to](float t) { target.SetOpacity(from + (to - from) * t); });
+    auto step = [target, from, to](float t) { target.SetOpacity(from + (to - from) * t); };
+    co_await Run(seconds, ease, clock, step);
 }
 
 Sequence Tween::Scale(Group target, float to, float seconds, Ease ease, Clock clock) {
     const float from = target.Scale();
-    co_await Run(seconds, ease, clock,
-                 [target, from, to](float t) { target.SetScale(from + (to - from) * t); });
+    auto step = [target, from, to](float t) { target.SetScale(from + (to - from) * t); };
+    co_await Run(seconds, ease, clock, step);
 }
 
 }  // namespace engine

@@ -163,7 +163,7 @@ void AudioController::Update() {
 }
 
 void AudioController::OnDestroy() {
-    if (playing) {
+    if (playing || paused) {
         engine::Audio::StopMusic();
     }
 }
@@ -212,6 +212,7 @@ void AudioController::SelectTrack(int index) {
         // The clip is put on the source without sounding: the next PlayMusic starts it.
         engine::Audio::StopMusic();
         playing = false;
+        paused = false;
     }
     TrackChangedEvent.Raise(GetCurrentTrack());
 }
@@ -226,11 +227,20 @@ void AudioController::StartCurrentTrack() {
     const bool loopsItself = playMode == TrackMode::SingleTrackLoop && !track.length;
     engine::Audio::PlayMusic(track.track, loopsItself);
     playing = true;
+    paused = false;
     startedAt = engine::Time::Real();
 }
 
 void AudioController::PlayMusic() {
-    StartCurrentTrack();
+    if (paused && engine::Audio::MusicPaused()) {
+        engine::Audio::ResumeMusic();
+        // The time held does not count towards the track's end.
+        startedAt += engine::Time::Real() - pausedAt;
+        playing = true;
+        paused = false;
+    } else {
+        StartCurrentTrack();
+    }
     soundOn = true;
     saved.soundOn = true;
     Changed();
@@ -239,15 +249,20 @@ void AudioController::PlayMusic() {
 void AudioController::StopMusic() {
     engine::Audio::StopMusic();
     playing = false;
+    paused = false;
     soundOn = false;
     saved.soundOn = false;
     Changed();
 }
 
 void AudioController::PauseMusic() {
-    // The sound can't hold its place, so the next PlayMusic starts the track again.
-    engine::Audio::StopMusic();
+    if (!playing) {
+        return;
+    }
+    engine::Audio::PauseMusic();
     playing = false;
+    paused = true;
+    pausedAt = engine::Time::Real();
 }
 
 void AudioController::MuteAll() {

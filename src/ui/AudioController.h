@@ -136,6 +136,9 @@ private:
     bool playing = false;
     // Real time at which the current track began, to tell when it has played through.
     double startedAt = 0;
+    // Set while the track is held by PauseMusic, so the next PlayMusic goes on from where it was.
+    bool paused = false;
+    double pausedAt = 0;
 };
 
 }  // namespace spades

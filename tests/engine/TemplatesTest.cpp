@@ -3,10 +3,12 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,8 +22,11 @@
 #include "engine/Picture.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Sprite.h"
+#include "engine/TemplateView.h"
 #include "engine/Templates.h"
+#include "engine/Tween.h"
 #include "support/QtTest.h"
 
 namespace {
@@ -122,6 +127,31 @@ TEST_F(Templated, AHandleTheTemplateLacksIsAnErrorNamingBothUnlessOptional) {
         EXPECT_EQ(Templates::BindingErrors() - before, each.errors) << each.name;
         EXPECT_EQ(bound, each.errors == 0 && std::string(each.name) != "Missing") << each.name;
     }
+}
+
+TEST_F(Templated, ADestroyedScreensTemplateIsFreedAtTheEndOfTheFrameWithNoEventLoop) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const QPointer<QQuickItem> root = screen->View()->Root();
+    Scene::Destroy(screen);
+    EXPECT_FALSE(root.isNull()) << "the item may still be delivering an event";
+    runtime->Step(engine::Runtime::kFrameSeconds);
+    EXPECT_TRUE(root.isNull()) << "a stepped game would pile up every screen it ever showed";
+}
+
+// Run under the sanitizer, this also catches a tween whose step is destroyed twice.
+TEST_F(Templated, GroupTweensEndOnTargetAndMayBeCutShortByTheirOwner) {
+    const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    const auto table = screen->Find<engine::Group>("Table");
+    screen->StartSequence(engine::Tween::Fade(table, 0.25f, 0.2f, engine::Ease::Linear, engine::Clock::Real));
+    screen->StartSequence(engine::Tween::Scale(table, 2, 0.2f, engine::Ease::Linear, engine::Clock::Real));
+    Frames(20);
+    EXPECT_FLOAT_EQ(table.Opacity(), 0.25f);
+    EXPECT_FLOAT_EQ(table.Scale(), 2);
+    screen->StartSequence(engine::Tween::Fade(table, 1, 1, engine::Ease::Linear, engine::Clock::Real));
+    screen->StartSequence(engine::Tween::Scale(table, 1, 1, engine::Ease::Linear, engine::Clock::Real));
+    Frames(2);
+    Scene::Destroy(screen);
+    Frames(2);
 }
 
 TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
@@ -238,10 +268,11 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
 }
 
-// Every template of the game, found on disk, so that each new screen is checked without a new test. The
-// kit's components are parts of templates, not templates: they are made, in all their states, by the kit
-// sheet, which is one of the templates.
-TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
+// Every template of the game, found on disk, so that each new screen is checked without a new test. A
+// template that a screen class registers is made as that screen, so its handles bind; the others (rows,
+// scenes) are made as plain objects. The kit's components are parts of templates, not templates: they
+// are made, in all their states, by the kit sheet, which is one of the templates.
+TEST(EveryTemplate, LoadsWithoutAQmlWarningAndEveryHandleOfItsScreenBinds) {
     const std::filesystem::path resources = SPADES_RESOURCES;
     int argc = 1;
     char name[] = "test";
@@ -254,35 +285,41 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarning) {
     engine::Runtime runtime(argc, argv,
                             {.resources = resources, .headless = true, .width = 1080, .height = 1920});
     int checked = 0;
-    for (const char* folder : {"Prefabs"}) {
-        if (!std::filesystem::exists(resources / folder)) {
+    std::set<std::string> madeAsScreens;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
+        if (entry.path().extension() != ".qml") {
             continue;
         }
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder)) {
-            if (entry.path().extension() != ".qml") {
-                continue;
-            }
-            std::ifstream file(entry.path());
-            std::stringstream text;
-            text << file.rdbuf();
-            if (text.str().find("pragma Singleton") != std::string::npos) {
-                continue;  // a singleton is reached through its module, not made on its own
-            }
-            auto path = std::filesystem::relative(entry.path(), resources).replace_extension().string();
-            const int warnings = Templates::WarningCount();
-            const int errors = engine::Log::ErrorCount();
-            const auto made = Templates::Instantiate<Object>(path, nullptr);
-            runtime.Step(engine::Runtime::kFrameSeconds);
-            runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
-            EXPECT_TRUE(made) << path;
-            EXPECT_EQ(Templates::WarningCount(), warnings) << path;
-            EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
-            Scene::Destroy(made);
-            runtime.Step(engine::Runtime::kFrameSeconds);
-            ++checked;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        if (text.str().find("pragma Singleton") != std::string::npos) {
+            continue;  // a singleton is reached through its module, not made on its own
         }
+        const auto path = std::filesystem::relative(entry.path(), resources).replace_extension().string();
+        const engine::ScreenRegistry::Screen* screen = engine::ScreenRegistry::Find(path);
+        const int warnings = Templates::WarningCount();
+        const int errors = engine::Log::ErrorCount();
+        const int unbound = Templates::BindingErrors();
+        const auto made = screen != nullptr ? screen->make() : Templates::Instantiate<Object>(path, nullptr);
+        runtime.Step(engine::Runtime::kFrameSeconds);
+        runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
+        EXPECT_TRUE(made) << path;
+        EXPECT_EQ(Templates::WarningCount(), warnings) << path;
+        EXPECT_EQ(Templates::BindingErrors(), unbound) << path << ": a handle its template lacks";
+        EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
+        Scene::Destroy(made);
+        runtime.Step(engine::Runtime::kFrameSeconds);
+        if (screen != nullptr) {
+            madeAsScreens.insert(path);
+        }
+        ++checked;
     }
     EXPECT_GT(checked, 0) << "no template was found under " << resources;
+    EXPECT_FALSE(engine::ScreenRegistry::All().empty()) << "no screen class registered itself";
+    for (const auto& screen : engine::ScreenRegistry::All()) {
+        EXPECT_TRUE(madeAsScreens.contains(screen.templatePath)) << "no template at " << screen.templatePath;
+    }
     std::filesystem::remove_all(runtimeFolder);
 }
 
@@ -333,6 +370,12 @@ TEST_F(Sound, PlaysThroughTheMixerOrStaysSilentWithoutADevice) {
         engine::Audio::PlayEffect("Audio/Tone");  // more than there are voices: the oldest gives way
     }
     Frames(10);
+    EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
+    engine::Audio::PauseMusic();
+    EXPECT_TRUE(engine::Audio::MusicPaused());
+    EXPECT_TRUE(engine::Audio::MusicPlaying()) << "a paused track is still on the source";
+    engine::Audio::ResumeMusic();
+    EXPECT_FALSE(engine::Audio::MusicPaused());
     EXPECT_EQ(engine::Audio::MusicPath(), "Audio/Tone");
     engine::Audio::StopMusic();
     EXPECT_FALSE(engine::Audio::MusicPlaying());

@@ -177,6 +177,24 @@ TEST_F(AudioControllerTest, PlaylistAdvancesAtTheEndOfATrackOnlyWhenPlayingThemA
     EXPECT_EQ(audio->GetCurrentTrack().trackName, "Beta") << "a stopped playlist stays where it is";
 }
 
+TEST_F(AudioControllerTest, APausedTrackResumesWhereItWasAndItsPauseDoesNotCountTowardsItsEnd) {
+    const auto audio = Make();
+    const int halfTrack = static_cast<int>(kTrackSeconds * 60 / 2);
+    Frames(halfTrack);
+    audio->PauseMusic();
+    EXPECT_FALSE(audio->MusicIsPlaying());
+    EXPECT_TRUE(engine::Audio::MusicPaused());
+    EXPECT_EQ(engine::Audio::MusicPath(), tracks[0].track) << "the track stays on the source";
+    Frames(3 * halfTrack);
+    EXPECT_EQ(audio->GetCurrentTrack().trackName, "Alpha") << "a paused playlist stays where it is";
+    audio->PlayMusic();
+    EXPECT_FALSE(engine::Audio::MusicPaused());
+    EXPECT_TRUE(audio->MusicIsPlaying());
+    Frames(halfTrack + 2);
+    EXPECT_EQ(audio->GetCurrentTrack().trackName, "Beta")
+        << "the rest of the track played, not all of it again";
+}
+
 TEST(AudioResources, EveryEffectHasItsFileAndEveryPackagedTrackIsMeasured) {
     engine::Resources::SetRoot(SPADES_RESOURCES);
     AudioController::PlaySFX(AudioController::SFXid::buttonPress);  // no controller: nothing happens

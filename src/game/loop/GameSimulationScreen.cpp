@@ -9,6 +9,7 @@
 #include "data/StringFormatMethods.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
 #include "game/ai/CardAI.h"
 #include "game/loop/GameSimulation.h"
@@ -16,6 +17,12 @@
 #include "ui/ScreenManager.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(
+    GameSimulation::kTemplate, [] { return engine::Ref<engine::Object>(GameSimulation::ShowUI()); });
+
+}  // namespace
 
 using engine::NextFrame;
 using engine::Sequence;

@@ -4,11 +4,21 @@
 
 #include "engine/Collider.h"
 #include "engine/Pointer.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
 #include "game/rules/CardConstants.h"
 #include "game/table/Hand.h"
+#include "game/table/PlayButton.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(PlayButton::kTemplate, [] {
+    return engine::Ref<engine::Object>(
+        engine::Templates::Instantiate<PlayButton>(PlayButton::kTemplate, nullptr, engine::Ref<Hand>()));
+});
+
+}  // namespace
 
 void Hand::InitTouchRecord() {
     touchRecord.fill({});

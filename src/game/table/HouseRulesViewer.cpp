@@ -5,12 +5,15 @@
 #include <fmt/format.h>
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<HouseRulesViewer>();
 
 constexpr auto kSpadesDeuce = "Images/Cards/Faces/S2";
 constexpr auto kDiamondsDeuce = "Images/Cards/Faces/D2";

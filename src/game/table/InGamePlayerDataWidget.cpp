@@ -1,10 +1,16 @@
 #include "game/table/InGamePlayerDataWidget.h"
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
 #include "platform/HttpClient.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<InGamePlayerDataWidget>();
+
+}  // namespace
 
 using engine::Presence;
 

@@ -2,6 +2,7 @@
 
 #include "data/LocalDataManager.h"
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/table/HouseRulesViewer.h"
@@ -11,6 +12,14 @@
 #include "ui/options/AudioElementUI.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(PauseMenu::kTemplate, [] {
+    return engine::Ref<engine::Object>(
+        engine::Templates::Instantiate<PauseMenu>(PauseMenu::kTemplate, nullptr, PauseMenu::Game{}));
+});
+
+}  // namespace
 
 engine::Ref<PauseMenu> PauseMenu::ShowUI(Game game) {
     if (!Instance()) {

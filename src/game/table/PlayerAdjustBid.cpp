@@ -3,12 +3,15 @@
 #include <fmt/format.h>
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PlayerAdjustBid>();
 
 // The partnership's bid in bold, with its possibles on a smaller line when it has any.
 std::string BidLine(std::string_view side, const Bid& bid) {

@@ -5,11 +5,17 @@
 #include <fmt/format.h>
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PlayerBidSelect>();
+
+}  // namespace
 
 engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& messageContainer) {
     auto made = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, messageContainer);

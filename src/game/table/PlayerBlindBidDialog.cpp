@@ -1,11 +1,14 @@
 #include "game/table/PlayerBlindBidDialog.h"
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PlayerBlindBidDialog>();
 
 struct Answer {
     std::string_view button;

@@ -1,12 +1,18 @@
 #include "game/table/RenegReviewUI.h"
 
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "services/AnalyticsController.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<RenegReviewUI>();
+
+}  // namespace
 
 engine::Ref<RenegReviewUI> RenegReviewUI::ShowUI(const engine::Group& messageContainer) {
     auto made = engine::Templates::InstantiateIn<RenegReviewUI>(kTemplate, messageContainer);

@@ -7,6 +7,7 @@
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/rules/HouseRules.h"
@@ -15,6 +16,8 @@
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<ResultsScreen>();
 
 // The cells of a column by the name they carry in the template, followed by the partnership's team id.
 struct Cell {

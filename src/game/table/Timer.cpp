@@ -5,10 +5,16 @@
 
 #include <fmt/format.h>
 
+#include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(Timer::kTemplate, [] {
+    return engine::Ref<engine::Object>(engine::Templates::Instantiate<Timer>(
+        Timer::kTemplate, nullptr, Timer::TurnsAreTimed([] { return true; })));
+});
 
 constexpr int kLeastRedSeconds = 3;
 constexpr int kMostRedSeconds = 5;

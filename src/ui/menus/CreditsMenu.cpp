@@ -1,10 +1,16 @@
 #include "ui/menus/CreditsMenu.h"
 
 #include "engine/Log.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
 #include "ui/menus/DebugLoggerUI.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<CreditsMenu>();
+
+}  // namespace
 
 void CreditsMenu::Awake() {
     FadingScreen::Awake();

@@ -1,8 +1,14 @@
 #include "ui/menus/DebugLoggerUI.h"
 
+#include "engine/ScreenRegistry.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<DebugLoggerUI>();
+
+}  // namespace
 
 engine::Ref<DebugLoggerUI> DebugLoggerUI::ShowUI() {
     return InstantiatePrefab(kTemplate, true);

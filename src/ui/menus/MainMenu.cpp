@@ -5,6 +5,7 @@
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
+#include "engine/ScreenRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "services/AnalyticsController.h"
@@ -15,6 +16,8 @@
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<MainMenu>();
 
 std::int32_t SavedCoins() {
     const LocalDataManager* save = LocalDataManager::Instance();

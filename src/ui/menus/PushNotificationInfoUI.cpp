@@ -1,9 +1,15 @@
 #include "ui/menus/PushNotificationInfoUI.h"
 
+#include "engine/ScreenRegistry.h"
 #include "services/PushNotificator.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PushNotificationInfoUI>();
+
+}  // namespace
 
 engine::Ref<PushNotificationInfoUI> PushNotificationInfoUI::ShowUI() {
     return InstantiatePrefab(kTemplate, true);

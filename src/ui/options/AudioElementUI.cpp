@@ -3,10 +3,16 @@
 #include <cmath>
 
 #include "data/LocalDataManager.h"
+#include "engine/ScreenRegistry.h"
 #include "services/AnalyticsController.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(AudioElementUI::kTemplate, [] {
+    return engine::Ref<engine::Object>(engine::Templates::Instantiate<AudioElementUI>(
+        AudioElementUI::kTemplate, nullptr, std::string("AudioMenu")));
+});
 
 const SavedSwitch kSoundSwitch[] = {{"soundToggle", "Sound", &LocalDataManager::SoundOn}};
 

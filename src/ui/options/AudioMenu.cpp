@@ -1,8 +1,14 @@
 #include "ui/options/AudioMenu.h"
 
+#include "engine/ScreenRegistry.h"
 #include "ui/options/SettingsClose.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<AudioMenu>();
+
+}  // namespace
 
 void AudioMenu::Awake() {
     FadingScreen::Awake();

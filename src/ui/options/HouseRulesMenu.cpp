@@ -7,11 +7,14 @@
 
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
+#include "engine/ScreenRegistry.h"
 #include "services/AnalyticsController.h"
 #include "ui/options/SettingsClose.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<HouseRulesMenu>();
 
 constexpr auto kEventScreen = "House";
 

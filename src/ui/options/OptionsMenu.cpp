@@ -1,6 +1,7 @@
 #include "ui/options/OptionsMenu.h"
 
 #include "data/LocalDataManager.h"
+#include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
 #include "ui/options/AudioMenu.h"
@@ -10,6 +11,8 @@
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<OptionsMenu>();
 
 // Buttons that need the network say so with the offline popup, and then do nothing.
 bool IsOnline() {

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "data/DataFetcher.h"
+#include "engine/ScreenRegistry.h"
 #include "services/AnalyticsController.h"
 #include "ui/options/SettingsClose.h"
 #include "ui/options/WebPages.h"
 
 namespace spades {
 namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<TutorialMenu>();
 
 // A link of the configuration document, or what it reads before the document has arrived.
 void OpenLink(std::string DataFetcher::*link) {

@@ -1,9 +1,15 @@
 #include "ui/player/ProfileDisplayUI.h"
 
+#include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "ui/player/PlayerPictures.h"
 
 namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<ProfileDisplayUI>();
+
+}  // namespace
 
 engine::Ref<ProfileDisplayUI> ProfileDisplayUI::Make(const engine::Group& slot,
                                                      std::string_view cardTemplate) {
