@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/GameLog.h"
 #include "data/LocalizationController.h"
-#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
 
@@ -13,20 +13,6 @@ namespace {
 
 // Lives until the program ends, as the controller's Instance.
 std::unique_ptr<LocalizationController> texts;
-
-void ToGameLog(LogLevel level, std::string_view line) {
-    switch (level) {
-        case LogLevel::Information:
-            engine::Log::Info(line);
-            break;
-        case LogLevel::Warning:
-            engine::Log::Warning(line);
-            break;
-        case LogLevel::Error:
-            engine::Log::Error(line);
-            break;
-    }
-}
 
 }  // namespace
 

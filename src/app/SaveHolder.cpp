@@ -2,29 +2,15 @@
 
 #include <memory>
 
+#include "app/GameLog.h"
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "services/AnalyticsController.h"
 
 namespace spades {
 namespace {
-
-void ToGameLog(LogLevel level, std::string_view line) {
-    switch (level) {
-        case LogLevel::Information:
-            engine::Log::Info(line);
-            break;
-        case LogLevel::Warning:
-            engine::Log::Warning(line);
-            break;
-        case LogLevel::Error:
-            engine::Log::Error(line);
-            break;
-    }
-}
 
 // Both live until the program ends; the holder reads and writes through the store.
 std::unique_ptr<AppPrefs> prefs;

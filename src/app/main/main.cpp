@@ -6,9 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "app/LaunchOptions.h"
+#include "app/Launch.h"
 #include "app/Scenes.h"
-#include "engine/InstanceLock.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/Settings.h"
@@ -16,9 +15,6 @@
 #include "ui/options/WebPages.h"
 
 namespace {
-
-constexpr int kBadInput = 2;
-constexpr int kCantRun = 1;
 
 int Fail(int code, const std::string& message) {
     fmt::print(stderr, "spades: {}\n", message);
@@ -28,22 +24,13 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    auto parsed = spades::LaunchOptions::Parse(arguments);
-    if (auto* error = std::get_if<std::string>(&parsed)) {
-        return Fail(kBadInput, *error);
+    auto begun = spades::Launch::Begin(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* failure = std::get_if<spades::Launch::Failure>(&begun)) {
+        return Fail(failure->exitCode, failure->message);
     }
-    const auto& options = std::get<spades::LaunchOptions>(parsed);
-    if (auto prepared = spades::LaunchOptions::PrepareDataFolder(options.dataFolder);
-        auto* error = std::get_if<std::string>(&prepared)) {
-        return Fail(kBadInput, *error);
-    }
-    const auto lock = engine::InstanceLock::Acquire(options.dataFolder);
-    if (!lock) {
-        return Fail(kCantRun, "the game is already running on data folder " + options.dataFolder.string());
-    }
+    const auto& options = std::get<spades::Launch>(begun).options;
     if (const auto problem = engine::Runtime::DisplayProblem(false)) {
-        return Fail(kCantRun, *problem);
+        return Fail(spades::Launch::kCantRun, *problem);
     }
     engine::Runtime runtime(argc, argv, {.resources = engine::Resources::FindRoot()});
     engine::Settings::Open(options.dataFolder);

@@ -1,0 +1,24 @@
+#include "app/Launch.h"
+
+#include <utility>
+
+namespace spades {
+
+std::variant<Launch, Launch::Failure> Launch::Begin(const std::vector<std::string>& arguments) {
+    auto parsed = LaunchOptions::Parse(arguments);
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        return Failure{kBadInput, *error};
+    }
+    auto& options = std::get<LaunchOptions>(parsed);
+    if (auto prepared = LaunchOptions::PrepareDataFolder(options.dataFolder);
+        auto* error = std::get_if<std::string>(&prepared)) {
+        return Failure{kBadInput, *error};
+    }
+    auto lock = engine::InstanceLock::Acquire(options.dataFolder);
+    if (!lock) {
+        return Failure{kCantRun, "the game is already running on data folder " + options.dataFolder.string()};
+    }
+    return Launch{std::move(options), std::move(lock)};
+}
+
+}  // namespace spades
