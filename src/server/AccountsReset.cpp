@@ -77,10 +77,10 @@ void Accounts::SendResetMail(const HttpRequest& request, Responder respond) {
             return account && store.AddResetCode(account->id, digest, NowMillis() + kResetLifetimeMillis);
         },
         [this, email = *email, code, respond](bool hasAccount) {
-            // The answer is the same whether or not the address has an account, so that nobody can find out
-            // who plays here.
+            // The game tells a player whose address has no account that it is not registered.
             if (!hasAccount) {
-                return respond(HttpResponse::Json({{"ok", true}}));
+                return respond(
+                    HttpResponse::Error(404, error::kNotFound, "no account has this e-mail address"));
             }
             std::string text = fmt::format(
                 "Someone asked to reset the password of your Valkrin Spades account.\r\n\r\n"

@@ -66,8 +66,8 @@ TEST_F(AccountsTest, RefusesWrongPasswordsTakenAddressesAndWeakPasswords) {
 TEST_F(AccountsTest, ResetLinkSetsThePasswordOnceAndEndsEverySignIn) {
     Player player = Register(client, "cy@example.com");
     ASSERT_EQ(client.Post("/auth/reset", {{"email", "cy@example.com"}}).status, 200);
-    // An unknown address gets the same answer and no mail.
-    ASSERT_EQ(client.Post("/auth/reset", {{"email", "nobody@example.com"}}).status, 200);
+    // An unknown address is told so, and gets no mail.
+    ASSERT_EQ(client.Post("/auth/reset", {{"email", "nobody@example.com"}}).status, 404);
     EXPECT_EQ(std::distance(fs::directory_iterator(server.DataDir() / "outbox"), fs::directory_iterator()),
               1);
     std::string link = ResetPathFromOutbox();
