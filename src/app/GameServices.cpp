@@ -13,6 +13,7 @@
 #include "services/AnalyticsController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
+#include "services/FBManager.h"
 #include "services/GPGHandler.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
@@ -118,6 +119,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
                                               &ShowNotice, &platform::WaitForEvents);
     engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
     engine::Scene::Create<GPGHandler>(nullptr, *signIn);
+    engine::Scene::Create<FBManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
     ProfileHandler::Instance()->LoadLocally();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/CloudLeaderboardHandler.h"
+#include "services/FBManager.h"
 #include "services/ProfileHandler.h"
 #include "ui/ScreenManager.h"
 
@@ -291,6 +292,9 @@ void PlayerDataController::Logout() {
     save.Save();
     // Forced during a paused game, the log-out would otherwise leave the menus frozen.
     engine::Time::SetScale(1);
+    if (FBManager* social = FBManager::Instance()) {
+        social->Reset();
+    }
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->SetLeaderboardData(nullptr);
     }

@@ -64,6 +64,7 @@ struct Device {
             [this](auto& title, auto&, auto yes, auto) { notices.push_back(title), yes(); });
         auto auth = std::make_unique<platform::ServerCloudAuth>(connection, this->folder);
         platform::ServerCloudAuth* authPtr = auth.get();
+        signIn = authPtr;
         auto db = std::make_unique<platform::ServerDocumentDatabase>(connection,
                                                                      [authPtr] { return authPtr->Token(); });
         database = db.get();
@@ -81,6 +82,7 @@ struct Device {
     LocalDataManager save;
     platform::ServerConnection connection;
     platform::DocumentDatabase* database = nullptr;
+    platform::CloudAuth* signIn = nullptr;
     engine::Ref<ProfileHandler> profile;
     engine::Ref<PlayerDataController> players;
     engine::Ref<CloudServerHandler> backend;
