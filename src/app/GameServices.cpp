@@ -59,11 +59,15 @@ void KeepSound(const SoundSettings& sound) {
 }
 
 void ShowNotice(const std::string& title, const std::string& message, std::function<void()> ok) {
-    // A message of the account replaces whatever popup is open, whose answer is then its yes.
+    PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(title, message, std::move(ok), {});
+}
+
+// The forced log-out replaces whatever popup is open, whose answer is then its yes.
+void ShowLoggedOut(const std::string& title, const std::string& message, std::function<void()> ok) {
     if (auto open = PopupUI::Instance()) {
         open->DestroyImmediate();
     }
-    PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(title, message, std::move(ok), {});
+    ShowNotice(title, message, std::move(ok));
 }
 
 void AskQuestion(const std::string& title, const std::string& message, std::function<void()> yes,
@@ -116,7 +120,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     engine::Scene::Create<PlayerDataController>(nullptr, &ShowNotice, &AskQuestion);
     engine::Scene::Create<CloudServerHandler>(nullptr, std::move(auth), std::move(db),
                                               platform::MakeInterfaceReachability(server), deviceId.Value(),
-                                              &ShowNotice, &platform::WaitForEvents);
+                                              &ShowLoggedOut, &platform::WaitForEvents);
     engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
     engine::Scene::Create<GPGHandler>(nullptr, *signIn);
     engine::Scene::Create<FBManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());

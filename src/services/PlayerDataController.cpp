@@ -220,6 +220,16 @@ void PlayerDataController::AddWinToAccount(int) {
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->AddWin();
     }
+    ProfileChanged();
+}
+
+void PlayerDataController::ProfileChanged() {
+    if (ProfileHandler* profile = ProfileHandler::Instance()) {
+        profile->SaveLocally();
+    }
+    if (ServerHandler* server = ServerHandler::Instance()) {
+        server->UpdateProfile();
+    }
 }
 
 void PlayerDataController::LogoutFromServer() {

@@ -78,9 +78,6 @@ void ProfileHandler::LoadLocally() {
 
 void ProfileHandler::LoadDefaultData() {
     prefs.DeleteAll();
-    if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
-        boards->SetLeaderboardData(nullptr);
-    }
 }
 
 std::optional<std::string> ProfileHandler::PendingUpload() {

@@ -37,7 +37,7 @@ public:
     // Applies a fetched profile whole, or changes nothing and gives the reason it can't be read.
     std::optional<std::string> SetSyncedData(const Json& map, const std::string& userId);
     void LoadLocally();
-    // Clears the preference file and the boards' state.
+    // Clears the preference file.
     void LoadDefaultData();
 
     std::optional<std::string> PendingUpload();

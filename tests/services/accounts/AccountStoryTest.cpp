@@ -16,7 +16,6 @@ TEST_F(AccountTest, ARegisteredWinIsFoundOnTheNextDeviceAndTheFirstIsSignedOut) 
         Register(phone, "Ann", "ann@example.com");
         EXPECT_EQ(phone.save.Coins(), 1000);
         phone.players->AddWinToAccount(1);
-        phone.backend->UpdateProfile();
         ASSERT_TRUE(RunUntil([&] { return !phone.profile->PendingUpload(); }))
             << "the win reaches the account";
         userId = *phone.backend->UserId();
