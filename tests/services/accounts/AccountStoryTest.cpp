@@ -41,7 +41,13 @@ TEST_F(AccountTest, ARegisteredWinIsFoundOnTheNextDeviceAndTheFirstIsSignedOut) 
         ASSERT_TRUE(RunUntil([&] { return wrong.has_value(); }));
         EXPECT_EQ(*wrong, ServerHandler::ResponseType::Failed);
         EXPECT_EQ(tablet.save.Coins(), 0) << "a failed sign-in applies nothing";
-        tablet.backend->LoginAsCustom("ann@example.com", kPassword, [&](auto result) { right = result; });
+        tablet.backend->LoginAsCustom("ann@example.com", kPassword, [&](auto result) {
+            right = result;
+            // A pause before the account's profile is here must not send the guest's over it.
+            tablet.backend->UpdateProfile();
+            engine::Scene::Pause(true);
+            engine::Scene::Pause(false);
+        });
         ASSERT_TRUE(RunUntil(
             [&] { return tablet.backend->IsProfileSettled() && tablet.backend->HasDeviceChecked(); }));
         EXPECT_EQ(*right, ServerHandler::ResponseType::Success);
@@ -51,6 +57,9 @@ TEST_F(AccountTest, ARegisteredWinIsFoundOnTheNextDeviceAndTheFirstIsSignedOut) 
         EXPECT_EQ(tablet.save.SavedPlayer.userId, userId);
         EXPECT_TRUE(tablet.save.SavedPlayer.isRegistered);
         EXPECT_EQ(tablet.boards->Board(LeaderboardType::Daily).Wins, 1);
+        auto stored = tablet.database->Read("users/" + userId);
+        ASSERT_TRUE(RunUntil([&] { return stored.IsCompleted(); }));
+        EXPECT_EQ(stored.Result().data.value("display_name", ""), "Ann");
     }
     {
         // The phone starts again, still signed in, and finds the tablet holding the account.
