@@ -94,8 +94,8 @@ engine::Sequence CloudLeaderboardHandler::UploadWin(CloudLeaderboard* board, std
         *built = written ? written : std::optional<Json>(read.data);
         return written;
     };
-    const platform::DocumentSnapshot result =
-        co_await db.RunTransaction(board->Collection() + "/" + docName, body);
+    auto transaction = db.RunTransaction(board->Collection() + "/" + docName, body);
+    const platform::DocumentSnapshot result = co_await transaction;
     if (!result.ok && !built->has_value()) {
         board->lowestScore = 0;
         board->lastRank = 0;
@@ -111,7 +111,8 @@ engine::Sequence CloudLeaderboardHandler::UploadWin(CloudLeaderboard* board, std
 
 engine::Sequence CloudLeaderboardHandler::Fetch(CloudLeaderboard* board, std::string docName,
                                                 CloudLeaderboard::PlayersCallback callback) {
-    const platform::DocumentSnapshot snapshot = co_await db.Read(board->Collection() + "/" + docName);
+    auto read = db.Read(board->Collection() + "/" + docName);
+    const platform::DocumentSnapshot snapshot = co_await read;
     if (!snapshot.ok || !snapshot.exists) {
         callback(std::nullopt);
         co_return;
@@ -224,7 +225,8 @@ void CloudLeaderboardHandler::CheckForPrize(CloudLeaderboard& board, std::functi
 
 engine::Sequence CloudLeaderboardHandler::Settle(CloudLeaderboard* board, std::function<void()> callback) {
     const std::string held = board->CurrentTime;
-    const platform::DocumentSnapshot snapshot = co_await db.Read(board->Collection() + "/" + board->LastTime);
+    auto read = db.Read(board->Collection() + "/" + board->LastTime);
+    const platform::DocumentSnapshot snapshot = co_await read;
     if (snapshot.ok) {
         if (snapshot.exists) {
             const auto entries = board->ParsePlayers(snapshot.data.value("players", Json::array()), false);

@@ -234,7 +234,8 @@ engine::Sequence CloudServerHandler::UpdateDatabase() {
     const std::string userId = UserId().value_or("");
     const auto map = profile.GetFullUserData();
     uploading = true;
-    const platform::DocumentWrite write = co_await db->Merge(std::string(kUsers) + "/" + userId, map);
+    auto merge = db->Merge(std::string(kUsers) + "/" + userId, map);
+    const platform::DocumentWrite write = co_await merge;
     uploading = false;
     if (!write.ok) {
         engine::Log::Error("The profile could not be uploaded: {}", write.error);

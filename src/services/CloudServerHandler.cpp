@@ -208,14 +208,16 @@ void CloudServerHandler::LinkFacebook(Callback callback) {
 engine::Sequence CloudServerHandler::SocialSignIn(Callback callback, bool link) {
     const std::string name =
         LocalDataManager::Instance() ? LocalDataManager::GetSavedPlayer().displayName : "";
-    const platform::ProviderGrant grant = co_await auth->SocialLogin(name);
+    auto login = auth->SocialLogin(name);
+    const platform::ProviderGrant grant = co_await login;
     if (!grant.result.Succeeded() || grant.token.empty()) {
         Answer(callback, ResponseType::Canceled);
         co_return;
     }
-    const platform::AuthResult result =
-        co_await (link ? auth->LinkCredential(kSocialProvider, grant.token)
-                       : auth->SignInWithCredential(kSocialProvider, grant.token));
+    // Named first: GCC 12 destroys the operand of a co_await on a conditional twice.
+    auto request = link ? auth->LinkCredential(kSocialProvider, grant.token)
+                        : auth->SignInWithCredential(kSocialProvider, grant.token);
+    const platform::AuthResult result = co_await request;
     if (!result.Succeeded()) {
         engine::Log::Error("The social sign-in failed: {}", result.error);
         Answer(callback, ResultOf(result));
@@ -247,9 +249,10 @@ engine::Sequence CloudServerHandler::PlayGames(std::string authCode) {
     if (!link && profile && !profile->Prefs().GetString(ProfileHandler::kUserIdKey, "").empty()) {
         co_return;
     }
-    const platform::AuthResult result =
-        co_await (link ? auth->LinkCredential(kGamesProvider, authCode)
-                       : auth->SignInWithCredential(kGamesProvider, authCode));
+    // Named first: GCC 12 destroys the operand of a co_await on a conditional twice.
+    auto request = link ? auth->LinkCredential(kGamesProvider, authCode)
+                        : auth->SignInWithCredential(kGamesProvider, authCode);
+    const platform::AuthResult result = co_await request;
     const char* what = link ? "link" : "sign-in";
     if (result.status == platform::AuthResult::Status::Canceled) {
         engine::Log::Error("The games-platform {} was cancelled", what);
@@ -306,7 +309,8 @@ engine::Sequence CloudServerHandler::Deleting(Callback callback) {
     co_await profile;
     bool deleted = device.Result().ok && profile.Result().ok;
     if (deleted) {
-        deleted = (co_await auth->DeleteAccount()).Succeeded();
+        auto deletion = auth->DeleteAccount();
+        deleted = (co_await deletion).Succeeded();
     }
     if (!deleted) {
         engine::Log::Error("The account could not be deleted");

@@ -28,14 +28,16 @@ engine::Sequence FBManager::Loading(std::string url, std::function<void(ResultSt
         if (accessToken.empty()) {
             const std::string name =
                 LocalDataManager::Instance() ? LocalDataManager::GetSavedPlayer().displayName : "";
-            const platform::ProviderGrant login = co_await auth.SocialLogin(name);
+            auto request = auth.SocialLogin(name);
+            const platform::ProviderGrant login = co_await request;
             if (!login.result.Succeeded() || login.token.empty()) {
                 answer(ResultStatus::Error);
                 co_return;
             }
             accessToken = login.token;
         }
-        const platform::ProviderGrant me = co_await auth.SocialProfile(accessToken);
+        auto profile = auth.SocialProfile(accessToken);
+        const platform::ProviderGrant me = co_await profile;
         if (!me.result.Succeeded() || me.identity.empty()) {
             answer(ResultStatus::Error);
             co_return;
@@ -43,7 +45,8 @@ engine::Sequence FBManager::Loading(std::string url, std::function<void(ResultSt
         url = auth.SocialPictureUrl(me.identity);
         avatarUrl = url;
     }
-    const platform::PictureResponse download = co_await http->GetPicture(url);
+    auto request = http->GetPicture(url);
+    const platform::PictureResponse download = co_await request;
     if (!download.Ok() || !download.picture) {
         answer(ResultStatus::Error);
         co_return;
