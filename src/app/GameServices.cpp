@@ -11,12 +11,23 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "platform/DeviceId.h"
+#include "platform/EventWait.h"
 #include "platform/HttpClient.h"
 #include "platform/Reachability.h"
+#include "platform/ServerCloudAuth.h"
+#include "platform/ServerDocumentDatabase.h"
 #include "services/AnalyticsController.h"
+#include "services/CloudLeaderboardHandler.h"
+#include "services/CloudServerHandler.h"
+#include "services/FBManager.h"
+#include "services/GPGHandler.h"
+#include "services/PlayerDataController.h"
+#include "services/ProfileHandler.h"
 #include "services/PushNotificator.h"
 #include "services/ServerDataTimeHandler.h"
 #include "ui/AudioController.h"
+#include "ui/PopupUI.h"
 
 namespace spades {
 namespace {
@@ -54,6 +65,27 @@ void KeepSound(const SoundSettings& sound) {
     }
 }
 
+void ShowNotice(const std::string& title, const std::string& message, std::function<void()> ok) {
+    PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(title, message, std::move(ok), {});
+}
+
+// The forced log-out replaces whatever popup is open, whose answer is then its yes.
+void ShowLoggedOut(const std::string& title, const std::string& message, std::function<void()> ok) {
+    if (auto open = PopupUI::Instance()) {
+        open->DestroyImmediate();
+    }
+    ShowNotice(title, message, std::move(ok));
+}
+
+void AskQuestion(const std::string& title, const std::string& message, std::function<void()> yes,
+                 std::function<void()> no) {
+    PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
+        ->SetData(title, message, std::move(yes), std::move(no));
+}
+
+// The connection and the sign-in that the backend and the games platform share, for the whole run.
+std::unique_ptr<platform::ServerConnection> connection;
+
 }  // namespace
 
 void GameServices::Open(const LaunchOptions& options) {
@@ -76,6 +108,9 @@ void GameServices::StartWithMainScene(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<PushNotificator>(nullptr, options.dataFolder);
     StartEconomy(settings);
+    if (AppPrefs* prefs = SaveHolder::Prefs()) {
+        StartAccounts(options, *prefs);
+    }
 }
 
 void GameServices::StartEconomy(const AppSettings& settings) {
@@ -90,6 +125,32 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                            settings.Address(LocationHandler::kMenuDocument),
                                            SaveHolder::Prefs());
+}
+
+void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {
+    const auto folder = platform::DataFolder::Open(options.dataFolder);
+    const auto deviceId =
+        folder ? platform::DeviceId::Of(folder.Value()) : Result<std::string>::Failure(folder.Error());
+    if (!deviceId) {
+        engine::Log::Error("accounts are off: the device id can't be kept: {}", deviceId.Error());
+        return;
+    }
+    const std::string& server = options.settings.server;
+    connection = std::make_unique<platform::ServerConnection>(server);
+    auto auth = std::make_unique<platform::ServerCloudAuth>(*connection, options.dataFolder);
+    platform::CloudAuth* signIn = auth.get();
+    auto db =
+        std::make_unique<platform::ServerDocumentDatabase>(*connection, [signIn] { return signIn->Token(); });
+    platform::DocumentDatabase& documents = *db;
+    engine::Scene::Create<ProfileHandler>(nullptr, prefs);
+    engine::Scene::Create<PlayerDataController>(nullptr, &ShowNotice, &AskQuestion);
+    engine::Scene::Create<CloudServerHandler>(nullptr, std::move(auth), std::move(db),
+                                              platform::MakeInterfaceReachability(server), deviceId.Value(),
+                                              &ShowLoggedOut, &platform::WaitForEvents);
+    engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
+    engine::Scene::Create<GPGHandler>(nullptr, *signIn);
+    engine::Scene::Create<FBManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
+    ProfileHandler::Instance()->LoadLocally();
 }
 
 }  // namespace spades

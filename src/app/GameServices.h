@@ -4,6 +4,7 @@
 // sound follows the save holder, which must be made before them.
 
 #include "app/LaunchOptions.h"
+#include "data/AppPrefs.h"
 
 namespace spades {
 
@@ -15,6 +16,9 @@ public:
     static void StartDuringSplash(const LaunchOptions& options);
     // With the main scene.
     static void StartWithMainScene(const LaunchOptions& options);
+    // The backend, the profile sync and the boards, over the preference file of the save holder, which
+    // must be open and outlive them.
+    static void StartAccounts(const LaunchOptions& options, AppPrefs& prefs);
 
 private:
     // The wallet, the catalogues, the locations and the goals.

@@ -1,0 +1,16 @@
+#include "services/GPGHandler.h"
+
+#include "services/ServerHandler.h"
+
+namespace spades {
+
+void GPGHandler::Start() {
+    // Refused or switched off, the platform answers "cancelled" and nothing more happens.
+    engine::OnCompleted(*this, auth.GamesAuthCode(), [](const platform::ProviderGrant& grant) {
+        if (grant.result.Succeeded() && !grant.token.empty() && ServerHandler::Instance()) {
+            ServerHandler::Instance()->LoginOrLinkPlayGames(grant.token);
+        }
+    });
+}
+
+}  // namespace spades

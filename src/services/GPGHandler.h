@@ -1,0 +1,22 @@
+#pragma once
+// Runs the games platform's automatic sign-in when the game starts and hands its one-time auth code to
+// the backend, which links it to the signed-in account or signs in with it.
+
+#include "engine/Object.h"
+#include "platform/CloudAuth.h"
+
+namespace spades {
+
+class GPGHandler : public engine::Object {
+public:
+    // The service must outlive the handler.
+    explicit GPGHandler(platform::CloudAuth& auth) : engine::Object("GPGHandler"), auth(auth) {}
+
+protected:
+    void Start() override;
+
+private:
+    platform::CloudAuth& auth;
+};
+
+}  // namespace spades

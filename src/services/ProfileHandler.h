@@ -1,0 +1,57 @@
+#pragma once
+// Composes the cloud profile from the player record and the boards, applies a fetched one, and keeps
+// the local copies of the boards in the preference file.
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "data/AppPrefs.h"
+#include "engine/Object.h"
+#include "engine/Ref.h"
+
+namespace spades {
+
+class ProfileHandler : public engine::Object {
+public:
+    using Json = nlohmann::ordered_json;
+
+    static constexpr auto kUserIdKey = "UserId";
+    static constexpr auto kOfflineKey = "Offline";
+    static constexpr auto kLeaderboardKey = "LeaderboardData";
+    // The account whose changes this device has not yet seen acknowledged by the server.
+    static constexpr auto kPendingUploadKey = "PendingUpload";
+    // The chat friends are the player's, not the account's: a sync keeps them.
+    static constexpr auto kFriendsKey = "Friends";
+
+    // The store must outlive the handler.
+    explicit ProfileHandler(AppPrefs& prefs);
+
+    static ProfileHandler* Instance() { return instance.Get(); }
+    AppPrefs& Prefs() { return prefs; }
+
+    Json GetFullUserData() const;
+    void SaveLocally();
+    void SaveOfflineData();
+    // Applies a fetched profile whole, or changes nothing and gives the reason it can't be read.
+    std::optional<std::string> SetSyncedData(const Json& map, const std::string& userId);
+    void LoadLocally();
+    // Clears the preference file.
+    void LoadDefaultData();
+
+    std::optional<std::string> PendingUpload();
+    void MarkPendingUpload(const std::string& userId);
+    void ClearPendingUpload();
+
+protected:
+    void Awake() override { instance = engine::Ref<ProfileHandler>(*this); }
+    void OnPause(bool paused) override;
+    void OnQuit() override { SaveLocally(); }
+
+private:
+    static inline engine::Ref<ProfileHandler> instance;
+    AppPrefs& prefs;
+};
+
+}  // namespace spades
