@@ -50,6 +50,8 @@ struct Network::Impl : std::enable_shared_from_this<Network::Impl> {
     void Accept();
     template <class Stream>
     void Begin(Stream stream);
+    // Hands an accepted socket on, in TLS when the server has a certificate.
+    void BeginAccepted(tcp::socket socket);
 
     asio::io_context& context;
     NetworkSettings settings;
@@ -394,14 +396,23 @@ void Network::Impl::Accept() {
                 // Over the limit the newcomer is turned away; everyone already here carries on.
                 beast::error_code ignored;
                 socket.close(ignored);
-            } else if (self->settings.tls) {
-                self->Begin(TlsStream(std::move(socket), *self->settings.tls));
             } else {
-                self->Begin(PlainStream(std::move(socket)));
+                // A move is a small frame that must leave at once, not wait to be joined by the next.
+                beast::error_code ignored;
+                socket.set_option(tcp::no_delay(true), ignored);
+                self->BeginAccepted(std::move(socket));
             }
         }
         self->Accept();
     });
+}
+
+void Network::Impl::BeginAccepted(tcp::socket socket) {
+    if (settings.tls) {
+        Begin(TlsStream(std::move(socket), *settings.tls));
+    } else {
+        Begin(PlainStream(std::move(socket)));
+    }
 }
 
 template <class Stream>
