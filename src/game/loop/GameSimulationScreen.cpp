@@ -218,7 +218,9 @@ Sequence GameSimulation::ShowHouseRules() {
 
 void GameSimulation::FillPlayerData() {
     for (const VkPlayer& player : players) {
-        if (!player.isLocal) {
+        // Alone at the table the player's own plate shows their name and avatar too; online the seat
+        // profiles fill it.
+        if (!player.isLocal || !IsMultiplayer()) {
             table->FillSeat(player, avatars[player.Turn]);
         }
     }

@@ -47,6 +47,15 @@ TEST_F(GameLoop, StartsWithSeatZeroDealingAndSeatOneLeading) {
     EXPECT_EQ(game->GetCurrentHand()->Books.front().Plays.front().player, 1);
 }
 
+TEST_F(GameLoop, NamesEverySeatsPlateTheLocalPlayersToo) {
+    Begin(3);
+    RunUntil([this] { return !journal.plays.empty(); });
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(journal.seatNames[seat], game->players[seat].Name) << "seat " << seat;
+    }
+    EXPECT_FALSE(journal.seatNames[0].empty());
+}
+
 TEST_F(GameLoop, RedealsAMisdealWithTheSameDealerAndNamesTheSeat) {
     Begin(112);
     RunUntil([this] { return !journal.plays.empty(); });

@@ -19,6 +19,7 @@ struct TableJournal {
     std::vector<int> plays;                        // every card that flew to the table
     std::vector<TableScene::Results> results;
     std::vector<std::string> targets;
+    std::vector<std::string> seatNames = std::vector<std::string>(4);  // by seat, as the plates show them
     TableScene::Header header;
     int deals = 0;
     int bidDialogs = 0;
@@ -75,7 +76,7 @@ public:
     std::optional<LiftedCard> GetSelectedCard() const override { return lifted; }
     void UnselectCards() override { lifted.reset(); }
 
-    void FillSeat(const VkPlayer&, int) override {}
+    void FillSeat(const VkPlayer& player, int) override { journal.seatNames.at(player.Turn) = player.Name; }
     void SetAsDealer(int, bool) override {}
     void SetTurn(int, bool) override {}
     void ShowBid(int, int, int) override {}
