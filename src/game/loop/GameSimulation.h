@@ -177,6 +177,7 @@ private:
     // The end of the game.
     int CoinsForWin(bool bostonActivated) const;
     void KeepWinStreak(bool won);
+    void PayTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
     engine::Sequence ShowEarnedGoals();
     void OfferAnotherGame();

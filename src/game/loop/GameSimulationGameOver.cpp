@@ -3,9 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "services/PlayerDataController.h"
+#include "ui/OfflineManager.h"
 
 namespace spades {
 
@@ -18,13 +22,33 @@ namespace {
 constexpr int kUs = 0;
 constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
-constexpr int kCoinsToWin = 200;
 constexpr int kBostonBonus = 325;
 
 }  // namespace
 
 int GameSimulation::CoinsForWin(bool bostonActivated) const {
-    return kCoinsToWin + (bostonActivated ? kBostonBonus : 0);
+    const CoinManager* wallet = CoinManager::Instance();
+    const int coinsToWin = wallet ? wallet->coinsToWin : CoinManager::kCoinsToWin;
+    return coinsToWin + (bostonActivated ? kBostonBonus : 0);
+}
+
+// A win is paid and counted only with a network connection; without one its coins still reach the score
+// sheet.
+void GameSimulation::PayTheWin(int coins) {
+    const engine::Ref<OfflineManager> network = OfflineManager::Instance();
+    if (!network || !network->IsOnline()) {
+        return;
+    }
+    if (CoinManager* wallet = CoinManager::Instance()) {
+        wallet->CreditCoins(coins);
+    }
+    if (LocalDataManager* saved = LocalDataManager::Instance()) {
+        saved->Wins += 1;
+        saved->Save();
+    }
+    if (PlayerDataController* account = PlayerDataController::Instance()) {
+        account->AddWinToAccount(1);
+    }
 }
 
 void GameSimulation::KeepWinStreak(bool won) {
@@ -46,7 +70,9 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     playerWin = difference > 0;
     table->PlaySound(playerWin ? Sound::GameWon : Sound::GameLost);
     KeepWinStreak(playerWin);
-    if (!playerWin) {
+    if (playerWin && !IsMultiplayer()) {
+        PayTheWin(coinsForWin);
+    } else if (!playerWin) {
         coinsForWin = 0;
     }
     co_await ShowGameResult(difference);
