@@ -5,8 +5,10 @@
 
 #include "app/GameLog.h"
 #include "data/LocalizationController.h"
+#include "data/LocalizationSetter.h"
 #include "engine/Resources.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 
 namespace spades {
 namespace {
@@ -22,6 +24,12 @@ void LanguageTexts::Open() {
         engine::Settings::GetString(LocalizationController::kLanguageSetting,
                                     LocalizationController::kDefaultLanguage),
         [](const std::string& path) { return engine::Resources::ReadText(path); }, &ToGameLog);
+    // A template's item takes the text of the key "Template/objectName"; with the default language, or
+    // a key the file lacks, it keeps the template's own wording.
+    engine::Templates::SetTextLookup([](std::string_view templateName, std::string_view objectName) {
+        LocalizationSetter label(std::string(templateName) + "/" + std::string(objectName));
+        return label.Refresh(*texts);
+    });
 }
 
 }  // namespace spades

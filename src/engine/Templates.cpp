@@ -111,7 +111,36 @@ void ConnectButtons(QQuickItem* item, const Ref<Object>& owner) {
     }
 }
 
+// A field shows its wording as the hint of its empty text; a label or a button as its text.
+constexpr const char* kHintProperty = "placeholderText";
+constexpr const char* kTextProperty = "text";
+
+const char* WordingProperty(const QQuickItem& item) {
+    const QMetaObject* meta = item.metaObject();
+    if (meta->indexOfProperty(kHintProperty) >= 0) {
+        return kHintProperty;
+    }
+    return meta->indexOfProperty(kTextProperty) >= 0 ? kTextProperty : nullptr;
+}
+
 }  // namespace
+
+void Templates::SetTextLookup(TextLookup lookup) {
+    textLookup = std::move(lookup);
+}
+
+void Templates::ApplyTexts(QQuickItem* item, std::string_view templateName) {
+    const std::string name = item->objectName().toStdString();
+    const char* property = name.empty() ? nullptr : WordingProperty(*item);
+    if (property != nullptr) {
+        if (const auto text = textLookup(templateName, name)) {
+            item->setProperty(property, QString::fromStdString(*text));
+        }
+    }
+    for (QQuickItem* child : item->childItems()) {
+        ApplyTexts(child, templateName);
+    }
+}
 
 bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Object* parent,
                      QQuickItem* slot) {
@@ -122,6 +151,9 @@ bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Obje
     QQuickItem* item = Create(path, parentItem);
     if (item == nullptr) {
         return false;
+    }
+    if (textLookup) {
+        ApplyTexts(item, BaseName(path));
     }
     Object& made = *object;
     made.SetName(item->objectName().toStdString());

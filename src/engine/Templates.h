@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,15 @@ struct ItemLink {
 
 class Templates {
 public:
+    // The player's wording for an item of a template, by the template's name and the item's objectName;
+    // none keeps the template's own.
+    using TextLookup =
+        std::function<std::optional<std::string>(std::string_view templateName, std::string_view objectName)>;
+
+    // Every template made from now on shows the lookup's texts on its named labels, buttons and field
+    // hints, before its object's Awake, so texts that the game sets later stand over them.
+    static void SetTextLookup(TextLookup lookup);
+
     // Makes the template at `path` into a new T under `parent` (none: the canvas); T's Awake runs during
     // the call, with the template in place. None, with an error in the log, when the template is
     // missing or broken.
@@ -81,6 +91,8 @@ private:
     static bool Make(std::unique_ptr<Object> object, std::string_view path, Object* parent, QQuickItem* slot);
     static bool MakeSibling(std::unique_ptr<Object> object, const Object& row);
     static QQuickItem* SlotItem(const Group& slot, Object*& owner);
+    static void ApplyTexts(QQuickItem* item, std::string_view templateName);
+    static inline TextLookup textLookup;
     static inline int warnings = 0;
     static inline int bindingErrors = 0;
 };

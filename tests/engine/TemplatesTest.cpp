@@ -8,6 +8,8 @@
 #include <QQuickWindow>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -162,6 +164,40 @@ TEST_F(Templated, ALabelShowsMarkUpAsPlainTextUnlessTheGameWritesMarkUp) {
     EXPECT_EQ(title.Value(), "<b>Ann</b>");
     title.SetMarkup("<b>Ann</b>");
     EXPECT_NE(title.Link().item->property("textFormat").toInt(), Qt::PlainText);
+}
+
+// The player's language reaches a new template's named labels, buttons and field hints by
+// "Template/objectName"; what the lookup lacks keeps the template's wording.
+TEST_F(Templated, ANewTemplateShowsTheLookupsTextsOnItsNamedItems) {
+    Write("Prefabs/Test/Words.qml", R"(
+import QtQuick
+import QtQuick.Controls
+Column {
+    Text { objectName: "Title"; text: "Welcome" }
+    Button { objectName: "Close"; text: "Close" }
+    TextField { objectName: "Code"; placeholderText: "Room code" }
+    Text { objectName: "Kept"; text: "Kept" }
+}
+)");
+    const std::map<std::string, std::string, std::less<>> spanish = {{"Words/Title", "Bienvenido"},
+                                                                     {"Words/Close", "Cerrar"},
+                                                                     {"Words/Code", "Código"},
+                                                                     {"Screen/Kept", "No"}};
+    Templates::SetTextLookup([&](std::string_view templateName, std::string_view objectName) {
+        const auto found = spanish.find(std::string(templateName) + "/" + std::string(objectName));
+        return found != spanish.end() ? std::optional<std::string>(found->second) : std::nullopt;
+    });
+    const auto words = Templates::Instantiate<Object>("Prefabs/Test/Words", nullptr);
+    Templates::SetTextLookup({});
+    ASSERT_TRUE(words);
+    const auto property = [&](const char* name, const char* property) {
+        return words->Find<engine::Group>(name).Link().item->property(property).toString().toStdString();
+    };
+    EXPECT_EQ(property("Title", "text"), "Bienvenido");
+    EXPECT_EQ(property("Close", "text"), "Cerrar");
+    EXPECT_EQ(property("Code", "placeholderText"), "Código");
+    EXPECT_EQ(property("Code", "text"), "");
+    EXPECT_EQ(property("Kept", "text"), "Kept");
 }
 
 TEST_F(Templated, AnImageShowsAPictureFromOutside) {

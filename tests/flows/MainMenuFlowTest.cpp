@@ -89,24 +89,33 @@ TEST(FirstLaunch, ShowsThePushExplainerOnceAndRegistersForPushOnlyWhenItCloses) 
     EXPECT_EQ(second.Quit(), 0);
 }
 
-// A language the game has no file for leaves the game in its templates' own wording, with a line in the
-// log, and a language it has is read without one.
-TEST(LanguageSetting, AMissingLanguageFileLeavesAWorkingMenuAndSaysSo) {
-    for (const char* language : {"xx", "es"}) {
-        SCOPED_TRACE(language);
+// The menu's own wording shows in the language of the settings; a language the game has no file for
+// leaves the templates' own wording, with a line in the log, and a language it has is read without one.
+TEST(LanguageSetting, TheMenuShowsTheSettingsLanguageAndAMissingFileKeepsItsOwnWording) {
+    struct Case {
+        const char* language;
+        const char* start;
+        const char* multiplayer;
+        bool missingFile;
+    };
+    for (const Case& each :
+         {Case{"es", "JUGAR", "Multijugador", false}, Case{"en", "START", "Multiplayer", false},
+          Case{"xx", "START", "Multiplayer", true}}) {
+        SCOPED_TRACE(each.language);
         TempFolder data;
         std::ofstream(data.path / "settings.json")
-            << R"({"FirstTimeLaunchApp": 1, "Language": ")" << language << R"("})";
+            << R"({"FirstTimeLaunchApp": 1, "Language": ")" << each.language << R"("})";
         DriverProcess driver({}, data.path);
         Send(driver, kPastStart);
-        const auto start = Find(Look(driver), "SinglePlayer");
-        ASSERT_FALSE(start.is_null());
-        const bool missingLine = driver.ErrorOutput().find(std::string("gametext-") + language +
+        const auto look = Look(driver);
+        const auto start = Find(look, "SinglePlayer");
+        const auto multiplayer = Find(look, "Multiplayer");
+        ASSERT_FALSE(start.is_null() || multiplayer.is_null()) << look.dump();
+        EXPECT_EQ(start["text"], each.start);
+        EXPECT_EQ(multiplayer["text"], each.multiplayer);
+        const bool missingLine = driver.ErrorOutput().find(std::string("gametext-") + each.language +
                                                            "\" is missing") != std::string::npos;
-        EXPECT_EQ(missingLine, std::string(language) == "xx") << driver.ErrorOutput();
-        if (missingLine) {
-            EXPECT_EQ(start["text"], "START");
-        }
+        EXPECT_EQ(missingLine, each.missingFile) << driver.ErrorOutput();
         EXPECT_EQ(driver.Quit(), 0);
     }
 }
