@@ -70,7 +70,8 @@ const Case kCases[] = {
     {"joséa@example.com", true},
     {"e\u0301a@example.com", true},
     {"a\u203Fb@example.com", true},
-    {"a\U0001D400b@example.com", true},
+    {"a\U0001D400b@example.com", false},  // beyond UTF-16's units: two surrogate halves
+    {"a\u0903b@example.com", false},      // a spacing mark is no word character
     {"a١٢٣z@example.com", true},
     {"١٢٣@example.com", false},
     {"a½b@example.com", false},
