@@ -13,7 +13,8 @@ public:
     // surrogate, a value past U+10FFFF or a sequence cut short).
     static std::optional<std::u32string> Decode(std::string_view text);
 
-    // A letter, a mark, a decimal digit or connector punctuation such as "_".
+    // A letter, a non-spacing mark, a decimal digit or connector punctuation such as "_", within UTF-16's
+    // units.
     static bool IsWordCharacter(char32_t c);
     static bool IsDecimalDigit(char32_t c);
 };

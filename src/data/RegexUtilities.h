@@ -8,7 +8,7 @@ namespace spades {
 class RegexUtilities {
 public:
     // The text is read as UTF-8, and text that is not well-formed UTF-8 is no address. Letters are
-    // ASCII letters in either case and digits ASCII digits; a word character is a letter, mark,
+    // ASCII letters in either case and digits ASCII digits; a word character is a letter, non-spacing mark,
     // decimal digit or connector punctuation of any script, "_" among them. One pass over the text, so
     // a long hostile text costs no more than its length.
     //
