@@ -2,45 +2,44 @@
 
 #include <algorithm>
 
+#include "data/CodePoints.h"
+
 namespace spades {
 
 namespace {
 
-constexpr char kAt = '@';
-constexpr char kQuote = '"';
-constexpr char kDot = '.';
-constexpr std::string_view kNameSigns = "-!#$%&'*+/=?^`{}|~";
+constexpr char32_t kAt = U'@';
+constexpr char32_t kQuote = U'"';
+constexpr char32_t kDot = U'.';
+constexpr std::u32string_view kNameSigns = U"-!#$%&'*+/=?^`{}|~";
 constexpr std::size_t kAddressGroups = 4;
 constexpr std::size_t kMostGroupDigits = 3;
 constexpr std::size_t kShortestLastLabel = 2;
 constexpr std::size_t kLongestLastLabel = 24;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-bool IsLetterOrDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool IsWordCharacter(char c) {
-    return IsLetterOrDigit(c) || c == '_';
+// The pattern's own letters and digits are ASCII in either case; its word characters and the digits
+// of an address literal are those of any script.
+bool IsLetterOrDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
-bool IsQuotedName(std::string_view name) {
+bool IsQuotedName(std::u32string_view name) {
     // The opening and closing quotes and at least one character between them.
     if (name.size() < 3 || name.front() != kQuote || name.back() != kQuote) {
         return false;
     }
-    const std::string_view inside = name.substr(1, name.size() - 2);
-    return inside.back() != '\\' && inside.find('\n') == std::string_view::npos;
+    const std::u32string_view inside = name.substr(1, name.size() - 2);
+    return inside.back() != U'\\' && inside.find(U'\n') == std::u32string_view::npos;
 }
 
-bool IsPlainName(std::string_view name) {
+bool IsPlainName(std::u32string_view name) {
     if (name.empty() || !IsLetterOrDigit(name.front()) || !IsLetterOrDigit(name.back())) {
         return false;
     }
     for (std::size_t i = 0; i < name.size(); ++i) {
-        const char c = name[i];
-        const bool allowed = IsWordCharacter(c) || kNameSigns.find(c) != std::string_view::npos ||
+        const char32_t c = name[i];
+        const bool allowed = CodePoints::IsWordCharacter(c) ||
+                             kNameSigns.find(c) != std::u32string_view::npos ||
                              (c == kDot && name[i + 1] != kDot);
         if (!allowed) {
             return false;
@@ -49,13 +48,14 @@ bool IsPlainName(std::string_view name) {
     return true;
 }
 
-bool IsAddressLiteral(std::string_view domain) {
-    if (domain.size() < 2 || domain.front() != '[' || domain.back() != ']') {
+bool IsAddressLiteral(std::u32string_view domain) {
+    if (domain.size() < 2 || domain.front() != U'[' || domain.back() != U']') {
         return false;
     }
-    std::string_view inside = domain.substr(1, domain.size() - 2);
+    std::u32string_view inside = domain.substr(1, domain.size() - 2);
     for (std::size_t group = 0; group < kAddressGroups; ++group) {
-        const std::size_t digits = std::find_if_not(inside.begin(), inside.end(), IsDigit) - inside.begin();
+        const std::size_t digits =
+            std::find_if_not(inside.begin(), inside.end(), CodePoints::IsDecimalDigit) - inside.begin();
         if (digits == 0 || digits > kMostGroupDigits) {
             return false;
         }
@@ -72,24 +72,26 @@ bool IsAddressLiteral(std::string_view domain) {
     return false;
 }
 
-bool IsLabel(std::string_view label) {
+bool IsLabel(std::u32string_view label) {
     return !label.empty() && IsLetterOrDigit(label.front()) &&
-           std::all_of(label.begin(), label.end(), [](char c) { return IsWordCharacter(c) || c == '-'; });
+           std::all_of(label.begin(), label.end(),
+                       [](char32_t c) { return CodePoints::IsWordCharacter(c) || c == U'-'; });
 }
 
-bool IsLastLabel(std::string_view label) {
+bool IsLastLabel(std::u32string_view label) {
     return label.size() >= kShortestLastLabel && label.size() <= kLongestLastLabel &&
            IsLetterOrDigit(label.front()) && IsLetterOrDigit(label.back()) &&
-           std::all_of(label.begin(), label.end(), [](char c) { return IsLetterOrDigit(c) || c == '-'; });
+           std::all_of(label.begin(), label.end(),
+                       [](char32_t c) { return IsLetterOrDigit(c) || c == U'-'; });
 }
 
-bool IsDomainName(std::string_view domain) {
+bool IsDomainName(std::u32string_view domain) {
     const std::size_t lastDot = domain.rfind(kDot);
-    if (lastDot == std::string_view::npos || !IsLastLabel(domain.substr(lastDot + 1))) {
+    if (lastDot == std::u32string_view::npos || !IsLastLabel(domain.substr(lastDot + 1))) {
         return false;
     }
-    std::string_view labels = domain.substr(0, lastDot);
-    for (std::size_t dot = labels.find(kDot); dot != std::string_view::npos; dot = labels.find(kDot)) {
+    std::u32string_view labels = domain.substr(0, lastDot);
+    for (std::size_t dot = labels.find(kDot); dot != std::u32string_view::npos; dot = labels.find(kDot)) {
         if (!IsLabel(labels.substr(0, dot))) {
             return false;
         }
@@ -102,20 +104,22 @@ bool IsDomainName(std::string_view domain) {
 
 // A quoted name may hold "@" itself, and a domain never does, so the name ends at the last "@" when it
 // is quoted and at the first otherwise.
-bool RegexUtilities::IsValidEmail(std::string_view text) {
-    if (text.empty()) {
+bool RegexUtilities::IsValidEmail(std::string_view utf8) {
+    const std::optional<std::u32string> decoded = CodePoints::Decode(utf8);
+    if (!decoded || decoded->empty()) {
         return false;
     }
+    const std::u32string_view text = *decoded;
     const bool quoted = text.front() == kQuote;
     const std::size_t at = quoted ? text.rfind(kAt) : text.find(kAt);
-    if (at == std::string_view::npos) {
+    if (at == std::u32string_view::npos) {
         return false;
     }
-    const std::string_view name = text.substr(0, at);
-    const std::string_view domain = text.substr(at + 1);
+    const std::u32string_view name = text.substr(0, at);
+    const std::u32string_view domain = text.substr(at + 1);
     const bool nameOk = quoted ? IsQuotedName(name) : IsPlainName(name);
     const bool domainOk =
-        !domain.empty() && domain.front() == '[' ? IsAddressLiteral(domain) : IsDomainName(domain);
+        !domain.empty() && domain.front() == U'[' ? IsAddressLiteral(domain) : IsDomainName(domain);
     return nameOk && domainOk;
 }
 

@@ -66,7 +66,29 @@ const Case kCases[] = {
     {" ann@example.com", false},
     {"ann@example.com ", false},
     {"ann@example.com\n", false},
-    {"jos\xC3\xA9@example.com", false},
+    {"josé@example.com", false},
+    {"joséa@example.com", true},
+    {"e\u0301a@example.com", true},
+    {"a\u203Fb@example.com", true},
+    {"a\U0001D400b@example.com", false},  // beyond UTF-16's units: two surrogate halves
+    {"a\u0903b@example.com", false},      // a spacing mark is no word character
+    {"a١٢٣z@example.com", true},
+    {"١٢٣@example.com", false},
+    {"a½b@example.com", false},
+    {"a\u00A0b@example.com", false},
+    {"user@exämple.com", true},
+    {"user@äxample.com", false},
+    {"user@example.cöm", false},
+    {"a@[١٢٣.0.0.1]", true},
+    {"a@[١٢٣٤.0.0.1]", false},
+    {"a@[½.0.0.1]", false},
+    {"\"josé\"@example.com", true},
+    {"\"a\xFF"
+     "b\"@example.com",
+     false},
+    {"\"\xC0\xAF\"@example.com", false},
+    {"\"\xED\xA0\x80\"@example.com", false},
+    {"\"\xE2\x82\"@example.com", false},
 };
 
 TEST(RegexUtilitiesTest, AcceptsExactlyWhatTheAddressPatternAccepts) {
