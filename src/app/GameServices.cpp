@@ -20,12 +20,12 @@
 #include "services/AnalyticsController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
-#include "services/FBManager.h"
-#include "services/GPGHandler.h"
+#include "services/GamesPlatformHandler.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
 #include "services/PushNotificator.h"
 #include "services/ServerDataTimeHandler.h"
+#include "services/SocialManager.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
 
@@ -148,8 +148,8 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
                                               platform::MakeInterfaceReachability(server), deviceId.Value(),
                                               &ShowLoggedOut, &platform::WaitForEvents);
     engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
-    engine::Scene::Create<GPGHandler>(nullptr, *signIn);
-    engine::Scene::Create<FBManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
+    engine::Scene::Create<GamesPlatformHandler>(nullptr, *signIn);
+    engine::Scene::Create<SocialManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
     ProfileHandler::Instance()->LoadLocally();
 }
 

@@ -43,10 +43,10 @@ public:
     std::optional<std::vector<std::int32_t>> smackTalkMessages;
     std::string selectedTable;
     std::optional<std::vector<TableInfo>> acquiredTables;
-    bool usesFBAvatar = false;
-    std::string FBAvatar;
+    bool usesSocialAvatar = false;
+    std::string socialAvatar;
     bool isRegistered = false;
-    std::int64_t fbAvatarExpiryDate = 0;  // milliseconds since 1970-01-01 UTC; 0 when none was bought
+    std::int64_t socialAvatarExpiryDate = 0;  // milliseconds since 1970-01-01 UTC; 0 when none was bought
     std::string phoneNumber;
     std::string token;
     std::int32_t vipAvatarIndex = 0;

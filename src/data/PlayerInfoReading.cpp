@@ -129,10 +129,10 @@ Result<PlayerInfo> PlayerInfo::FromDictionary(const nlohmann::ordered_json& map)
     player.smackTalkMessages = read.Int32List("S");
     player.selectedTable = read.Text("s");
     player.acquiredTables = read.Tables("A");
-    player.FBAvatar = read.Text("F");
-    player.usesFBAvatar = read.Flag("f");
+    player.socialAvatar = read.Text("F");
+    player.usesSocialAvatar = read.Flag("f");
     player.isRegistered = read.Flag("r");
-    player.fbAvatarExpiryDate = read.Int64("x");
+    player.socialAvatarExpiryDate = read.Int64("x");
     player.phoneNumber = read.Text("p");
     player.token = read.Text("t");
     // A record saved before the cosmetics existed ends here, and keeps their defaults.

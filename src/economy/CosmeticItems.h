@@ -15,7 +15,7 @@ struct DeckElement {
     std::int32_t Cost = 0;  // coins
     std::string Name;
     std::string Description;
-    std::string FirebaseEvent;  // the prefix of the item's usage events
+    std::string AnalyticsEvent;  // the prefix of the item's usage events
     std::string Bundle;
 };
 
@@ -25,7 +25,7 @@ struct AvatarElement {
     std::int32_t Cost = 0;  // rewarded videos that unlock it
     std::string Name;
     std::string Description;
-    std::string FirebaseEvent;
+    std::string AnalyticsEvent;
     bool IsDefault = false;
     std::string Bundle;
 };
@@ -36,7 +36,7 @@ struct NameplateElement {
     std::int32_t Cost = 0;
     std::string Name;
     std::string Description;
-    std::string FirebaseEvent;
+    std::string AnalyticsEvent;
     bool IsDefault = false;
     std::string Bundle;
 };
@@ -47,7 +47,7 @@ struct FrameElement {
     std::int32_t Cost = 0;
     std::string Name;
     std::string Description;
-    std::string FirebaseEvent;
+    std::string AnalyticsEvent;
     bool IsDefault = false;
     std::string Bundle;
 };

@@ -46,7 +46,7 @@ std::vector<DeckElement> BuiltInDecks() {
     decks[9].Description = "For all the queens playing, this deck is for you!";
     decks[10].Description = "Bzzzzzzzzzz!";
     decks[11].Name = "OG Deck";
-    decks[11].FirebaseEvent = "DefaultDeck";
+    decks[11].AnalyticsEvent = "DefaultDeck";
     return decks;
 }
 
@@ -171,7 +171,7 @@ bool UpdateList(std::vector<Item>& items, const std::vector<RawXml::Element>& en
             item->Description = description;
         }
         item->Cost = *cost;
-        item->FirebaseEvent = TextOf(entry, "FirebaseEvent").value_or("");
+        item->AnalyticsEvent = TextOf(entry, "AnalyticsEvent").value_or("");
         item->IsVIP = ReadsAsYes(TextOf(entry, "IsVIP").value_or(""));
         item->Bundle = TextOf(entry, "Bundle").value_or("");
         if constexpr (std::is_same_v<Item, AvatarElement>) {

@@ -111,8 +111,8 @@ LeaderboardPlayerInfo CloudLeaderboard::GetCurrentPlayer() const {
     entry.DisplayName = player.displayName;
     entry.Location = player.location;
     entry.Platform = player.platform;
-    entry.FbAvatar = player.FBAvatar;
-    entry.ExpiryDate = player.fbAvatarExpiryDate;
+    entry.SocialAvatar = player.socialAvatar;
+    entry.ExpiryDate = player.socialAvatarExpiryDate;
     entry.Nameplate = player.vipNameplate;
     entry.Frame = player.vipFrame;
     entry.Wins = Wins;

@@ -197,11 +197,11 @@ void CloudServerHandler::ChangePassword(const std::string& current, const std::s
     StartSequence(Answering(auth->ChangePassword(current, fresh), std::move(callback)));
 }
 
-void CloudServerHandler::LoginAsFacebook(Callback callback) {
+void CloudServerHandler::LoginAsSocial(Callback callback) {
     StartSequence(SocialSignIn(std::move(callback), false));
 }
 
-void CloudServerHandler::LinkFacebook(Callback callback) {
+void CloudServerHandler::LinkSocial(Callback callback) {
     StartSequence(SocialSignIn(std::move(callback), true));
 }
 
@@ -237,11 +237,11 @@ engine::Sequence CloudServerHandler::SocialSignIn(Callback callback, bool link) 
     Answer(callback, fresh && !link ? ResponseType::NewUser : ResponseType::Success);
 }
 
-void CloudServerHandler::LoginOrLinkPlayGames(const std::string& authCode) {
-    StartSequence(PlayGames(authCode));
+void CloudServerHandler::LoginOrLinkGamesPlatform(const std::string& authCode) {
+    StartSequence(GamesPlatformSignIn(authCode));
 }
 
-engine::Sequence CloudServerHandler::PlayGames(std::string authCode) {
+engine::Sequence CloudServerHandler::GamesPlatformSignIn(std::string authCode) {
     auto checked = [this] { return HasAuthenticationChecked(); };
     co_await engine::Until(checked);
     const bool link = IsAuthenticated();
@@ -330,7 +330,7 @@ bool CloudServerHandler::HasUserRegistered() const {
            (profile && !profile->Prefs().GetString(ProfileHandler::kUserIdKey, "").empty());
 }
 
-bool CloudServerHandler::HasFacebookLinked() const {
+bool CloudServerHandler::HasSocialLinked() const {
     const auto& user = auth->CurrentUser();
     if (!user) {
         return false;

@@ -50,9 +50,9 @@ public:
     void ReAuthenticate(const std::string& email, const std::string& password,
                         BoolCallback callback) override;
     void ForgotPassword(const std::string& email, Callback callback) override;
-    void LoginAsFacebook(Callback callback) override;
-    void LoginOrLinkPlayGames(const std::string& authCode) override;
-    void LinkFacebook(Callback callback) override;
+    void LoginAsSocial(Callback callback) override;
+    void LoginOrLinkGamesPlatform(const std::string& authCode) override;
+    void LinkSocial(Callback callback) override;
     void RegisterCustom(const std::string& name, const std::string& email, const std::string& password,
                         Callback callback) override;
     void SignOut(Callback callback, bool updateProfileBeforeSignout) override;
@@ -60,7 +60,7 @@ public:
     void ChangeEmail(const std::string& email, Callback callback) override;
     void ChangePassword(const std::string& current, const std::string& fresh, Callback callback) override;
     bool HasUserRegistered() const override;
-    bool HasFacebookLinked() const override;
+    bool HasSocialLinked() const override;
     void ForceLoginThisDevice() override;
     void ChangeName(const std::string& name) override;
 
@@ -91,7 +91,7 @@ private:
     engine::Sequence Login(engine::Task<platform::AuthResult> task, Callback callback);
     engine::Sequence Register(engine::Task<platform::AuthResult> task, Callback callback);
     engine::Sequence SocialSignIn(Callback callback, bool link);
-    engine::Sequence PlayGames(std::string authCode);
+    engine::Sequence GamesPlatformSignIn(std::string authCode);
     engine::Sequence Answering(engine::Task<platform::AuthResult> task, Callback callback);
     engine::Sequence SigningOut(Callback callback, bool updateProfileBeforeSignout);
     engine::Sequence Deleting(Callback callback);

@@ -5,8 +5,8 @@
 namespace spades {
 
 nlohmann::ordered_json LeaderboardPlayerInfo::ToDictionary() const {
-    return {{"I", UserId},   {"i", AvatarIndex}, {"D", DisplayName}, {"L", Location}, {"P", Platform},
-            {"F", FbAvatar}, {"x", ExpiryDate},  {"Vn", Nameplate},  {"Vf", Frame},   {"W", Wins}};
+    return {{"I", UserId},       {"i", AvatarIndex}, {"D", DisplayName}, {"L", Location}, {"P", Platform},
+            {"F", SocialAvatar}, {"x", ExpiryDate},  {"Vn", Nameplate},  {"Vf", Frame},   {"W", Wins}};
 }
 
 std::optional<LeaderboardPlayerInfo> LeaderboardPlayerInfo::FromDictionary(
@@ -33,7 +33,7 @@ std::optional<LeaderboardPlayerInfo> LeaderboardPlayerInfo::FromDictionary(
     entry.DisplayName = *name;
     entry.Location = *location;
     entry.Platform = *platform;
-    entry.FbAvatar = *picture;
+    entry.SocialAvatar = *picture;
     entry.AvatarIndex = static_cast<std::int32_t>(*avatar);
     entry.ExpiryDate = *expiry;
     entry.Nameplate = static_cast<std::int32_t>(*nameplate);

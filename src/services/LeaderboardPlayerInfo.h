@@ -25,7 +25,7 @@ public:
     std::string Location;
     std::string Platform;
     std::int32_t AvatarIndex = 0;
-    std::string FbAvatar;
+    std::string SocialAvatar;
     std::int64_t ExpiryDate = 0;
     std::int32_t Frame = 0;
     std::int32_t Nameplate = 0;

@@ -11,8 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/CloudLeaderboardHandler.h"
-#include "services/FBManager.h"
 #include "services/ProfileHandler.h"
+#include "services/SocialManager.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
@@ -112,9 +112,9 @@ Json PlayerDataController::GetFullData() const {
         map[Keys::smackTalk] = IntList(*player.smackTalkMessages);
     }
     map[Keys::selectedTable] = player.selectedTable;
-    map[Keys::fbAvatar] = player.FBAvatar;
-    map[Keys::useFbAvatar] = player.usesFBAvatar ? 1 : 0;
-    map[Keys::fbAvatarExpiry] = player.fbAvatarExpiryDate;
+    map[Keys::socialAvatar] = player.socialAvatar;
+    map[Keys::useSocialAvatar] = player.usesSocialAvatar ? 1 : 0;
+    map[Keys::socialAvatarExpiry] = player.socialAvatarExpiryDate;
     map[Keys::phoneNumber] = player.phoneNumber;
     map[Keys::token] = player.token;
     map[Keys::handOrder] = save.HandOrderPurchased ? 1 : 0;
@@ -170,13 +170,13 @@ Result<PlayerDataController::ServerPlayer> PlayerDataController::ReadServerForm(
     if (const std::string location = read.Required(Keys::location); !location.empty()) {
         record.location = location;
     }
-    if (const std::string picture = read.Required(Keys::fbAvatar); !picture.empty()) {
-        record.FBAvatar = picture;
+    if (const std::string picture = read.Required(Keys::socialAvatar); !picture.empty()) {
+        record.socialAvatar = picture;
     }
-    record.usesFBAvatar = read.Number(Keys::useFbAvatar, 0) == 1;
-    record.fbAvatarExpiryDate = read.Number(Keys::fbAvatarExpiry, 0);
-    if (record.fbAvatarExpiryDate == 0 || record.fbAvatarExpiryDate < nowMillis) {
-        record.usesFBAvatar = false;
+    record.usesSocialAvatar = read.Number(Keys::useSocialAvatar, 0) == 1;
+    record.socialAvatarExpiryDate = read.Number(Keys::socialAvatarExpiry, 0);
+    if (record.socialAvatarExpiryDate == 0 || record.socialAvatarExpiryDate < nowMillis) {
+        record.usesSocialAvatar = false;
     }
     record.vipAvatarIndex = read.RequiredNumber(Keys::vipAvatar);
     record.vipSelectedTable = read.Text(Keys::vipTable);
@@ -277,8 +277,8 @@ void PlayerDataController::Logout() {
     player.displayName = "Guest";
     player.userId = "";
     player.isRegistered = false;
-    player.usesFBAvatar = false;
-    player.FBAvatar = "";
+    player.usesSocialAvatar = false;
+    player.socialAvatar = "";
     player.phoneNumber = "";
     player.decks = {};
     player.avatars = {};
@@ -302,7 +302,7 @@ void PlayerDataController::Logout() {
     save.Save();
     // Forced during a paused game, the log-out would otherwise leave the menus frozen.
     engine::Time::SetScale(1);
-    if (FBManager* social = FBManager::Instance()) {
+    if (SocialManager* social = SocialManager::Instance()) {
         social->Reset();
     }
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {

@@ -41,9 +41,9 @@ public:
         static constexpr auto smackTalk = "smack_talk_messages";
         static constexpr auto selectedTable = "selected_table";
         static constexpr auto tables = "tables";
-        static constexpr auto fbAvatar = "fb_avatar";
-        static constexpr auto useFbAvatar = "use_fb_avatar";
-        static constexpr auto fbAvatarExpiry = "fbAvatarExpirationDate";
+        static constexpr auto socialAvatar = "social_avatar";
+        static constexpr auto useSocialAvatar = "use_social_avatar";
+        static constexpr auto socialAvatarExpiry = "social_avatar_expiration_date";
         static constexpr auto phoneNumber = "phone_number";
         static constexpr auto token = "token";
         static constexpr auto handOrder = "hand_order";
@@ -90,7 +90,7 @@ public:
     void ChangeEmail(const std::string& email, ServerHandler::Callback onFinished);
     void ChangePassword(const std::string& current, const std::string& fresh,
                         ServerHandler::Callback onFinished);
-    void UpdateFBAvatarOnLeaderboard() {}
+    void UpdatesocialAvatarOnLeaderboard() {}
 
     static std::string PlatformText();
 

@@ -41,9 +41,9 @@ public:
     virtual void LoginAsCustom(const std::string& email, const std::string& password, Callback callback);
     virtual void ReAuthenticate(const std::string& email, const std::string& password, BoolCallback callback);
     virtual void ForgotPassword(const std::string& email, Callback callback);
-    virtual void LoginAsFacebook(Callback callback) { Answer(callback, ResponseType::Success); }
-    virtual void LoginOrLinkPlayGames(const std::string& /*authCode*/) {}
-    virtual void LinkFacebook(Callback callback) { Answer(callback, ResponseType::Success); }
+    virtual void LoginAsSocial(Callback callback) { Answer(callback, ResponseType::Success); }
+    virtual void LoginOrLinkGamesPlatform(const std::string& /*authCode*/) {}
+    virtual void LinkSocial(Callback callback) { Answer(callback, ResponseType::Success); }
     virtual void RegisterCustom(const std::string& name, const std::string& email,
                                 const std::string& password, Callback callback);
     // Answers Failed only when the upload asked for before it failed; the player is then still signed in.
@@ -57,7 +57,7 @@ public:
         Answer(callback, ResponseType::Success);
     }
     virtual bool HasUserRegistered() const { return false; }
-    virtual bool HasFacebookLinked() const { return false; }
+    virtual bool HasSocialLinked() const { return false; }
     virtual void ForceLoginThisDevice() {}
     virtual void ChangeName(const std::string& /*name*/) {}
 

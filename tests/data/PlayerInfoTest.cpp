@@ -18,10 +18,10 @@ PlayerInfo FullRecord() {
     player.smackTalkMessages = std::vector<std::int32_t>{2, 9};
     player.selectedTable = "t2";
     player.acquiredTables = std::vector<TableInfo>{TableInfo("t1"), TableInfo("t2"), TableInfo("t1")};
-    player.usesFBAvatar = true;
-    player.FBAvatar = "https://example.com/a.png";
+    player.usesSocialAvatar = true;
+    player.socialAvatar = "https://example.com/a.png";
     player.isRegistered = true;
-    player.fbAvatarExpiryDate = 1767225600000;
+    player.socialAvatarExpiryDate = 1767225600000;
     player.phoneNumber = "+47 1234";
     player.token = "tok";
     player.vipAvatarIndex = 4;
@@ -91,7 +91,7 @@ TEST(PlayerInfoTest, NumbersAndTextsAreTakenInEitherForm) {
     const auto read = PlayerInfo::FromDictionary(form);
     ASSERT_TRUE(read) << read.Error();
     EXPECT_EQ(read->avatarIndex, 12);
-    EXPECT_EQ(read->fbAvatarExpiryDate, 1767225600001);
+    EXPECT_EQ(read->socialAvatarExpiryDate, 1767225600001);
     EXPECT_EQ(read->smackTalkMessages, (std::vector<std::int32_t>{4, 5}));
     EXPECT_EQ(read->vipDeckIndex, -1);
     EXPECT_EQ(read->userId, "77");

@@ -48,7 +48,7 @@ Item {
             sourceSize.height: height
         }
         Image {
-            objectName: "playerFBImage"
+            objectName: "playerSocialImage"
             anchors.fill: parent
             anchors.margins: Theme.popupBorderWidth
             fillMode: Image.PreserveAspectCrop

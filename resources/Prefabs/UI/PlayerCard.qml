@@ -38,7 +38,7 @@ Item {
         }
 
         Image {
-            objectName: "fbAvatar"
+            objectName: "socialAvatar"
             anchors.centerIn: parent
             width: card.avatarSize
             height: card.avatarSize

@@ -109,7 +109,7 @@ bool GameSimulation::IsMultiplayer() const {
 void GameSimulation::Init(const PlayerInfo* player, std::unique_ptr<IRuleBook> ruleBook) {
     std::optional<SeatProfile> profile;
     if (player) {
-        profile = SeatProfile{player->displayName, player->usesFBAvatar, player->FBAvatar};
+        profile = SeatProfile{player->displayName, player->usesSocialAvatar, player->socialAvatar};
     }
     RulesEngine::Init(profile, std::move(ruleBook),
                       [](RulesEngine& game) { return std::make_unique<CardAI>(game); });

@@ -19,7 +19,7 @@ InGamePlayerDataWidget::InGamePlayerDataWidget(platform::HttpClient* pictures)
 
 void InGamePlayerDataWidget::Awake() {
     playerImage = Find<engine::Image>("playerImage");
-    playerFBImage = Find<engine::Image>("playerFBImage");
+    playerSocialImage = Find<engine::Image>("playerSocialImage");
     playerName = Find<engine::Text>("playerName");
     dealerIndicator = Find<engine::Group>("dealerIndicator", Presence::Optional);
     turnIndicator = Find<engine::Group>("turnIndicator", Presence::Optional);
@@ -54,7 +54,7 @@ void InGamePlayerDataWidget::SetTurn(bool isEnabled) {
 }
 
 void InGamePlayerDataWidget::SetImage(std::string_view sprite) {
-    playerFBImage.SetVisible(false);
+    playerSocialImage.SetVisible(false);
     playerImage.SetVisible(true);
     playerImage.SetPicture(sprite);
 }
@@ -88,8 +88,8 @@ void InGamePlayerDataWidget::StartDownload(std::string address) {
                                 return;
                             }
                             playerImage.SetVisible(false);
-                            playerFBImage.SetVisible(true);
-                            playerFBImage.SetPicture(*answer.picture);
+                            playerSocialImage.SetVisible(true);
+                            playerSocialImage.SetPicture(*answer.picture);
                             onError = {};
                         });
 }

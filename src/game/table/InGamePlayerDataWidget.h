@@ -47,7 +47,7 @@ private:
 
     platform::HttpClient* pictures;
     engine::Image playerImage;
-    engine::Image playerFBImage;
+    engine::Image playerSocialImage;
     engine::Text playerName;
     engine::Group dealerIndicator;
     engine::Group turnIndicator;

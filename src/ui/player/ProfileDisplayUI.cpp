@@ -23,7 +23,7 @@ void ProfileDisplayUI::SetPictureFetcher(PictureFetcher fetcher) {
 void ProfileDisplayUI::Awake() {
     using engine::Presence;
     avatar = Find<engine::Image>("avatar");
-    fbAvatar = Find<engine::Image>("fbAvatar");
+    socialAvatar = Find<engine::Image>("socialAvatar");
     avatarShade = Find<engine::Group>("avatarShade", Presence::Optional);
     frameBG = Find<engine::Image>("frameBG", Presence::Optional);
     frame = Find<engine::Image>("frame", Presence::Optional);
@@ -39,11 +39,11 @@ void ProfileDisplayUI::SetProfile(const std::optional<PlayerInfo>& shown) {
         return;
     }
     profile = shown;
-    fbAvatar.SetVisible(false);
+    socialAvatar.SetVisible(false);
     avatar.SetVisible(true);
     SetAvatarInfo(shown);
-    if (!shown->FBAvatar.empty()) {
-        LoadSpriteFromFB(shown->FBAvatar);
+    if (!shown->socialAvatar.empty()) {
+        LoadSpriteFromSocial(shown->socialAvatar);
     }
     nameText.SetText(shown->displayName.empty() ? kGuestName : shown->displayName);
     locationText.SetText(shown->location);
@@ -66,7 +66,7 @@ void ProfileDisplayUI::SetWaitingProfile(const std::string& name) {
     profile.reset();
     nameText.SetText(name);
     ShowAvatar(true);
-    fbAvatar.SetVisible(false);
+    socialAvatar.SetVisible(false);
     avatar.SetVisible(true);
     frameBG.SetPicture(PlayerPictures::GetFrameBG(0));
     frame.SetPicture(PlayerPictures::GetFrame(0));
@@ -75,18 +75,19 @@ void ProfileDisplayUI::SetWaitingProfile(const std::string& name) {
     platformText.SetText("");
 }
 
-void ProfileDisplayUI::LoadSpriteFromFB(const std::string& id) {
+void ProfileDisplayUI::LoadSpriteFromSocial(const std::string& id) {
     if (!fetchPicture) {
         return;
     }
     // The card may be gone, or show someone else, by the time the picture arrives.
     fetchPicture(id, [card = engine::Ref<ProfileDisplayUI>(*this), id](engine::Picture picture) {
-        if (!card || !card->profile || card->profile->FBAvatar.empty() || card->profile->FBAvatar != id) {
+        if (!card || !card->profile || card->profile->socialAvatar.empty() ||
+            card->profile->socialAvatar != id) {
             return;
         }
-        card->fbAvatar.SetPicture(picture);
+        card->socialAvatar.SetPicture(picture);
         card->avatar.SetVisible(false);
-        card->fbAvatar.SetVisible(true);
+        card->socialAvatar.SetVisible(true);
     });
 }
 

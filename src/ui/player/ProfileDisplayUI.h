@@ -41,7 +41,7 @@ public:
     ProfileDisplayUI& SetAvatarInfo(const std::optional<PlayerInfo>& avatarInfo,
                                     AvatarClick onAvatarClick = {});
     // Shows the social picture at `id` once it arrives, if the card still shows the record it belongs to.
-    void LoadSpriteFromFB(const std::string& id);
+    void LoadSpriteFromSocial(const std::string& id);
     void MarkAsHost(bool isHost) const;
 
     // The record the card shows; none for a waiting card or a fresh one.
@@ -58,7 +58,7 @@ private:
     static inline PictureFetcher fetchPicture;
 
     engine::Image avatar;
-    engine::Image fbAvatar;
+    engine::Image socialAvatar;
     // Darkens the avatar of a waiting card to a silhouette.
     engine::Group avatarShade;
     engine::Image frameBG;

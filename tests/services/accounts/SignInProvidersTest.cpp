@@ -1,6 +1,6 @@
 // Sign-in through the server's two identity providers, and the social picture.
 
-#include "services/FBManager.h"
+#include "services/SocialManager.h"
 #include "services/accounts/AccountDevice.h"
 
 namespace spades {
@@ -13,17 +13,17 @@ TEST_F(AccountTest, ASocialSignInMakesTheAccountOnceAndTheRecordIsRegistered) {
     Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
     ASSERT_TRUE(RunUntil([&] { return phone.backend->HasAuthenticationChecked(); }));
     std::vector<Response> answers;
-    phone.backend->LoginAsFacebook([&](Response result) { answers.push_back(result); });
+    phone.backend->LoginAsSocial([&](Response result) { answers.push_back(result); });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 1 && phone.backend->HasDeviceChecked(); }));
     EXPECT_EQ(answers[0], Response::NewUser);
-    EXPECT_TRUE(phone.backend->HasFacebookLinked());
+    EXPECT_TRUE(phone.backend->HasSocialLinked());
     const std::string userId = *phone.backend->UserId();
     EXPECT_EQ(phone.save.SavedPlayer.userId, userId);
     EXPECT_TRUE(phone.save.SavedPlayer.isRegistered);
 
     phone.backend->SignOut({}, true);
     ASSERT_TRUE(RunUntil([&] { return !phone.backend->IsAuthenticated(); }));
-    phone.backend->LoginAsFacebook([&](Response result) { answers.push_back(result); });
+    phone.backend->LoginAsSocial([&](Response result) { answers.push_back(result); });
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     EXPECT_NE(answers[1], Response::Failed);
     EXPECT_EQ(phone.backend->UserId(), userId) << "the same device's social identity finds its account again";
@@ -35,7 +35,7 @@ TEST_F(AccountTest, TheGamesPlatformLinksToTheSignedInAccountOrSignsInOnAFreshDe
         Register(phone, "Ann", "ann@example.com");
         auto code = phone.signIn->GamesAuthCode();
         ASSERT_TRUE(RunUntil([&] { return code.IsCompleted(); }));
-        phone.backend->LoginOrLinkPlayGames(code.Result().token);
+        phone.backend->LoginOrLinkGamesPlatform(code.Result().token);
         ASSERT_TRUE(RunUntil([&] {
             const auto& user = phone.signIn->CurrentUser();
             return user && std::find(user->providers.begin(), user->providers.end(), "games") !=
@@ -45,7 +45,7 @@ TEST_F(AccountTest, TheGamesPlatformLinksToTheSignedInAccountOrSignsInOnAFreshDe
     Device tablet(server->Url(), DeviceFolder("tablet"), std::string(32, 'b'));
     auto code = tablet.signIn->GamesAuthCode();
     ASSERT_TRUE(RunUntil([&] { return code.IsCompleted(); }));
-    tablet.backend->LoginOrLinkPlayGames(code.Result().token);
+    tablet.backend->LoginOrLinkGamesPlatform(code.Result().token);
     ASSERT_TRUE(RunUntil([&] { return tablet.backend->IsAuthenticated(); }));
     EXPECT_EQ(tablet.save.SavedPlayer.displayName, "Guest")
         << "a new games identity has a name of its own only";
@@ -54,12 +54,12 @@ TEST_F(AccountTest, TheGamesPlatformLinksToTheSignedInAccountOrSignsInOnAFreshDe
 TEST_F(AccountTest, AFailedPictureDownloadNeverAnswersWithTheOlderPicture) {
     Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
     const auto social =
-        engine::Scene::Create<FBManager>(nullptr, *phone.signIn, platform::MakeNetworkHttpClient());
-    std::vector<FBManager::ResultStatus> answers;
-    auto keep = [&](FBManager::ResultStatus status) { answers.push_back(status); };
+        engine::Scene::Create<SocialManager>(nullptr, *phone.signIn, platform::MakeNetworkHttpClient());
+    std::vector<SocialManager::ResultStatus> answers;
+    auto keep = [&](SocialManager::ResultStatus status) { answers.push_back(status); };
     social->LoadAvatar("", keep);
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 1; }));
-    ASSERT_EQ(answers[0], FBManager::ResultStatus::Success);
+    ASSERT_EQ(answers[0], SocialManager::ResultStatus::Success);
     const std::string own = social->AvatarURL();
     EXPECT_FALSE(own.empty());
 
@@ -68,8 +68,8 @@ TEST_F(AccountTest, AFailedPictureDownloadNeverAnswersWithTheOlderPicture) {
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 2; }));
     social->LoadAvatar(missing, keep);
     ASSERT_TRUE(RunUntil([&] { return answers.size() == 3; }));
-    EXPECT_EQ(answers[1], FBManager::ResultStatus::Error);
-    EXPECT_EQ(answers[2], FBManager::ResultStatus::Error) << "the older picture is not the missing one's";
+    EXPECT_EQ(answers[1], SocialManager::ResultStatus::Error);
+    EXPECT_EQ(answers[2], SocialManager::ResultStatus::Error) << "the older picture is not the missing one's";
     social->LoadAvatar(own, keep);
     EXPECT_EQ(answers.size(), 4u) << "the kept picture's own address answers at once";
 }

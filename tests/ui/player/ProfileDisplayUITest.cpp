@@ -37,7 +37,7 @@ engine::Picture SocialPicture() {
 PlayerInfo Player(std::string name, std::string socialPicture = {}) {
     PlayerInfo player;
     player.displayName = std::move(name);
-    player.FBAvatar = std::move(socialPicture);
+    player.socialAvatar = std::move(socialPicture);
     return player;
 }
 
@@ -119,7 +119,7 @@ TEST_F(PlayerCard, ASocialPictureShowsOnlyWhileTheCardStillShowsItsPlayer) {
         ASSERT_EQ(downloads[0].url, "http://a");
         each.meanwhile(*card);
         downloads[0].done(SocialPicture());
-        EXPECT_EQ(Shows("fbAvatar"), each.shown) << each.what;
+        EXPECT_EQ(Shows("socialAvatar"), each.shown) << each.what;
         EXPECT_EQ(Shows("avatar"), !each.shown) << each.what;
     }
 }

@@ -1,13 +1,13 @@
-#include "services/FBManager.h"
+#include "services/SocialManager.h"
 
 #include "data/LocalDataManager.h"
 
 namespace spades {
 
-FBManager::FBManager(platform::CloudAuth& auth, std::unique_ptr<platform::HttpClient> http)
-    : engine::Object("FBManager"), auth(auth), http(std::move(http)) {}
+SocialManager::SocialManager(platform::CloudAuth& auth, std::unique_ptr<platform::HttpClient> http)
+    : engine::Object("SocialManager"), auth(auth), http(std::move(http)) {}
 
-void FBManager::LoadAvatar(const std::string& url, std::function<void(ResultStatus)> callback) {
+void SocialManager::LoadAvatar(const std::string& url, std::function<void(ResultStatus)> callback) {
     if (avatar && !url.empty() && url == avatarSource) {
         if (callback) {
             callback(ResultStatus::Success);
@@ -17,7 +17,7 @@ void FBManager::LoadAvatar(const std::string& url, std::function<void(ResultStat
     StartSequence(Loading(url, std::move(callback)));
 }
 
-engine::Sequence FBManager::Loading(std::string url, std::function<void(ResultStatus)> callback) {
+engine::Sequence SocialManager::Loading(std::string url, std::function<void(ResultStatus)> callback) {
     auto answer = [callback](ResultStatus status) {
         if (callback) {
             callback(status);
@@ -56,7 +56,8 @@ engine::Sequence FBManager::Loading(std::string url, std::function<void(ResultSt
     answer(ResultStatus::Success);
 }
 
-void FBManager::FetchFBPicture(const std::string& url, std::function<void(const engine::Picture&)> callback) {
+void SocialManager::FetchSocialPicture(const std::string& url,
+                                       std::function<void(const engine::Picture&)> callback) {
     engine::OnCompleted(*this, http->GetPicture(url), [callback](const platform::PictureResponse& download) {
         if (download.Ok() && download.picture && callback) {
             callback(*download.picture);
@@ -64,7 +65,7 @@ void FBManager::FetchFBPicture(const std::string& url, std::function<void(const 
     });
 }
 
-void FBManager::Reset() {
+void SocialManager::Reset() {
     avatar.reset();
     avatarUrl.clear();
     avatarSource.clear();

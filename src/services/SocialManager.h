@@ -16,20 +16,20 @@
 
 namespace spades {
 
-class FBManager : public engine::Object {
+class SocialManager : public engine::Object {
 public:
     enum class ResultStatus { Error = 0, Success = 1 };
 
     // The service must outlive the manager.
-    FBManager(platform::CloudAuth& auth, std::unique_ptr<platform::HttpClient> http);
+    SocialManager(platform::CloudAuth& auth, std::unique_ptr<platform::HttpClient> http);
 
-    static FBManager* Instance() { return instance.Get(); }
+    static SocialManager* Instance() { return instance.Get(); }
 
     // Makes Avatar the picture at `url`, or with an empty address the signed-in player's own social picture
     // (signing in to the social network first when needed).
     void LoadAvatar(const std::string& url, std::function<void(ResultStatus)> callback);
     // Calls back only when the picture arrived.
-    void FetchFBPicture(const std::string& url, std::function<void(const engine::Picture&)> callback);
+    void FetchSocialPicture(const std::string& url, std::function<void(const engine::Picture&)> callback);
     // Forgets the picture and signs out of the social network.
     void Reset();
 
@@ -37,12 +37,12 @@ public:
     const std::string& AvatarURL() const { return avatarUrl; }
 
 protected:
-    void Awake() override { instance = engine::Ref<FBManager>(*this); }
+    void Awake() override { instance = engine::Ref<SocialManager>(*this); }
 
 private:
     engine::Sequence Loading(std::string url, std::function<void(ResultStatus)> callback);
 
-    static inline engine::Ref<FBManager> instance;
+    static inline engine::Ref<SocialManager> instance;
     platform::CloudAuth& auth;
     std::unique_ptr<platform::HttpClient> http;
     std::optional<engine::Picture> avatar;

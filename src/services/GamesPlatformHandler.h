@@ -7,10 +7,11 @@
 
 namespace spades {
 
-class GPGHandler : public engine::Object {
+class GamesPlatformHandler : public engine::Object {
 public:
     // The service must outlive the handler.
-    explicit GPGHandler(platform::CloudAuth& auth) : engine::Object("GPGHandler"), auth(auth) {}
+    explicit GamesPlatformHandler(platform::CloudAuth& auth)
+        : engine::Object("GamesPlatformHandler"), auth(auth) {}
 
 protected:
     void Start() override;
