@@ -19,10 +19,11 @@ struct DeckElement {
     std::string Bundle;
 };
 
-struct AvatarElement {
+// What avatars, nameplates and frames record of an item; each kind is a type of its own.
+struct CosmeticElement {
     std::int32_t Id = 0;
     bool IsVIP = false;
-    std::int32_t Cost = 0;  // rewarded videos that unlock it
+    std::int32_t Cost = 0;  // coins, or for an avatar the rewarded videos that unlock it
     std::string Name;
     std::string Description;
     std::string AnalyticsEvent;
@@ -30,27 +31,9 @@ struct AvatarElement {
     std::string Bundle;
 };
 
-struct NameplateElement {
-    std::int32_t Id = 0;
-    bool IsVIP = false;
-    std::int32_t Cost = 0;
-    std::string Name;
-    std::string Description;
-    std::string AnalyticsEvent;
-    bool IsDefault = false;
-    std::string Bundle;
-};
-
-struct FrameElement {
-    std::int32_t Id = 0;
-    bool IsVIP = false;
-    std::int32_t Cost = 0;
-    std::string Name;
-    std::string Description;
-    std::string AnalyticsEvent;
-    bool IsDefault = false;
-    std::string Bundle;
-};
+struct AvatarElement : CosmeticElement {};
+struct NameplateElement : CosmeticElement {};
+struct FrameElement : CosmeticElement {};
 
 // Owned: in the player's list for its kind, or free (not VIP, no cost, no bundle).
 template <class Item>

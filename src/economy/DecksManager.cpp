@@ -53,10 +53,10 @@ std::vector<DeckElement> BuiltInDecks() {
 std::vector<AvatarElement> BuiltInAvatars() {
     std::vector<AvatarElement> avatars;
     for (std::size_t i = 0; i < kNamedAvatars; ++i) {
-        avatars.push_back({.Id = static_cast<std::int32_t>(i),
-                           .IsVIP = i >= kNamedAvatars / 2,
-                           .Name = kAvatarNames[i],
-                           .IsDefault = true});
+        avatars.push_back({{.Id = static_cast<std::int32_t>(i),
+                            .IsVIP = i >= kNamedAvatars / 2,
+                            .Name = kAvatarNames[i],
+                            .IsDefault = true}});
     }
     struct Row {
         std::int32_t id, cost;
@@ -80,7 +80,8 @@ std::vector<AvatarElement> BuiltInAvatars() {
         {21, kVideoAvatar, false, false},
     };
     for (const Row& row : kRows) {
-        avatars.push_back({.Id = row.id, .IsVIP = row.vip, .Cost = row.cost, .Bundle = BundleIf(row.bundle)});
+        avatars.push_back(
+            {{.Id = row.id, .IsVIP = row.vip, .Cost = row.cost, .Bundle = BundleIf(row.bundle)}});
     }
     return avatars;
 }
@@ -91,13 +92,13 @@ std::vector<Item> BuiltInPlates(std::vector<std::int32_t> bundleIds, std::vector
                                 std::int32_t coinId, const char* houseName) {
     std::vector<Item> items;
     for (const std::int32_t id : bundleIds) {
-        items.push_back({.Id = id, .Bundle = kBuiltInBundle});
+        items.push_back({{.Id = id, .Bundle = kBuiltInBundle}});
     }
     for (const std::int32_t id : vipIds) {
-        items.push_back({.Id = id, .IsVIP = true});
+        items.push_back({{.Id = id, .IsVIP = true}});
     }
-    items.push_back({.Id = coinId, .Cost = kCheapItem});
-    items.push_back({.Id = 0, .Name = houseName, .IsDefault = true});
+    items.push_back({{.Id = coinId, .Cost = kCheapItem}});
+    items.push_back({{.Id = 0, .Name = houseName, .IsDefault = true}});
     return items;
 }
 

@@ -42,15 +42,10 @@ Checked<RelayEvent> ReadUnsubscribed(RelayFields& fields) {
     return fields.Finish<RelayEvent>(std::move(event));
 }
 
-Checked<RelayEvent> ReadJoined(RelayFields& fields) {
-    RelayJoined event;
-    event.channel = fields.Name("channel");
-    event.user = fields.Name("user");
-    return fields.Finish<RelayEvent>(std::move(event));
-}
-
-Checked<RelayEvent> ReadLeft(RelayFields& fields) {
-    RelayLeft event;
+// A subscriber who joined or left a channel: the same two fields.
+template <class Notice>
+Checked<RelayEvent> ReadMembership(RelayFields& fields) {
+    Notice event;
     event.channel = fields.Name("channel");
     event.user = fields.Name("user");
     return fields.Finish<RelayEvent>(std::move(event));
@@ -101,8 +96,8 @@ constexpr std::array<std::pair<std::string_view, Reader>, std::variant_size_v<Re
     {"connected", ReadConnected},
     {"subscribed", ReadSubscribed},
     {"unsubscribed", ReadUnsubscribed},
-    {"joined", ReadJoined},
-    {"left", ReadLeft},
+    {"joined", ReadMembership<RelayJoined>},
+    {"left", ReadMembership<RelayLeft>},
     {"message", ReadChannelMessage},
     {"private", ReadPrivateMessage},
     {"status", ReadStatusUpdate},

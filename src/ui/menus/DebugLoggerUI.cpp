@@ -10,31 +10,16 @@ namespace {
 
 }  // namespace
 
-engine::Ref<DebugLoggerUI> DebugLoggerUI::ShowUI() {
-    return InstantiatePrefab(kTemplate, true);
-}
-
 void DebugLoggerUI::Awake() {
-    canvasGroup = Find<engine::Group>(Name());
+    FadingScreen::Awake();
     text = Find<engine::Text>("text");
-    canvasGroup.SetOpacity(0);
 }
 
 // The report comes from the backend, which the accounts bring; until then it is the empty text of a
 // game without one.
 void DebugLoggerUI::Start() {
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->AddScreen(*this);
-    }
+    FadingScreen::Start();
     text.SetText("");
-}
-
-engine::Sequence DebugLoggerUI::ShowScreen() {
-    return ScreenManager::FadeScreen(canvasGroup, 0, 1);
-}
-
-engine::Sequence DebugLoggerUI::HideScreen() {
-    return ScreenManager::FadeScreen(canvasGroup, 1, 0);
 }
 
 void DebugLoggerUI::OnButtonPressed(const std::string& name) {

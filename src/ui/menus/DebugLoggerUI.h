@@ -5,28 +5,20 @@
 #include <string>
 
 #include "engine/Handles.h"
-#include "ui/BaseUI.h"
-#include "ui/IAnimatedScreen.h"
+#include "ui/FadingScreen.h"
 
 namespace spades {
 
-class DebugLoggerUI : public BaseUI<DebugLoggerUI>, public IAnimatedScreen {
+class DebugLoggerUI : public FadingScreen<DebugLoggerUI, PushesItself::WhenStarted> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/DebugLogger";
 
-    static engine::Ref<DebugLoggerUI> ShowUI();
-
-    engine::Sequence ShowScreen() override;
-    engine::Sequence HideScreen() override;
-
 protected:
     void Awake() override;
-    // Pushes itself the frame after it is made.
     void Start() override;
     void OnButtonPressed(const std::string& name) override;
 
 private:
-    engine::Group canvasGroup;
     engine::Text text;
 };
 

@@ -4,29 +4,17 @@
 
 #include <string>
 
-#include "engine/Handles.h"
-#include "ui/BaseUI.h"
-#include "ui/IAnimatedScreen.h"
+#include "ui/FadingScreen.h"
 
 namespace spades {
 
-class PushNotificationInfoUI : public BaseUI<PushNotificationInfoUI>, public IAnimatedScreen {
+// Pushes itself the frame after it is made, over the main menu that made it.
+class PushNotificationInfoUI : public FadingScreen<PushNotificationInfoUI, PushesItself::WhenStarted> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/PushNotificationInfoAndroid";
 
-    static engine::Ref<PushNotificationInfoUI> ShowUI();
-
-    engine::Sequence ShowScreen() override;
-    engine::Sequence HideScreen() override;
-
 protected:
-    void Awake() override;
-    // Pushes itself the frame after it is made, over the main menu that made it.
-    void Start() override;
     void OnButtonPressed(const std::string& name) override;
-
-private:
-    engine::Group canvasGroup;
 };
 
 }  // namespace spades
