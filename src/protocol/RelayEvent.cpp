@@ -89,10 +89,8 @@ Checked<RelayEvent> ReadError(RelayFields& fields) {
     return fields.Finish<RelayEvent>(std::move(event));
 }
 
-using Reader = Checked<RelayEvent> (*)(RelayFields&);
-
 // The "op" of each event; the index in the table is the event's index in RelayEvent.
-constexpr std::array<std::pair<std::string_view, Reader>, std::variant_size_v<RelayEvent>> kKinds{{
+constexpr FrameKinds<RelayEvent> kKinds{{
     {"connected", ReadConnected},
     {"subscribed", ReadSubscribed},
     {"unsubscribed", ReadUnsubscribed},
@@ -141,26 +139,11 @@ struct Writer {
 }  // namespace
 
 Checked<RelayEvent> ReadRelayEvent(std::string_view text) {
-    auto frame = ParseRelayFrame(text, Limits::kMaxEventBytes);
-    if (!frame) {
-        return frame.ErrorAs<RelayEvent>();
-    }
-    const auto op = frame->find("op");
-    const auto* kind = op == frame->end() || !op->is_string()
-                           ? kKinds.end()
-                           : std::ranges::find(kKinds, op->get_ref<const std::string&>(),
-                                               &std::pair<std::string_view, Reader>::first);
-    if (kind == kKinds.end()) {
-        return RelayError{RelayErrorCode::Malformed, "\"op\" must name an event"};
-    }
-    RelayFields fields(*frame);
-    return kind->second(fields);
+    return ReadFrameOf<RelayEvent>(text, Limits::kMaxEventBytes, kKinds, "an event");
 }
 
 std::string WriteRelayEvent(const RelayEvent& event) {
-    ordered_json frame{{"op", kKinds[event.index()].first}};
-    frame.update(std::visit(Writer{}, event));
-    return frame.dump();
+    return WriteFrameOf(event, kKinds, Writer{});
 }
 
 }  // namespace protocol

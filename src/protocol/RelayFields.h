@@ -2,11 +2,15 @@
 // Reads the fields of one relay message, checking each against its kind and bounds, and gathers the first
 // fault so that a validator reads as the list of its fields.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -52,5 +56,37 @@ private:
     const nlohmann::ordered_json& object;
     std::string problem;
 };
+
+// Every frame names its kind under "op"; a kind is read by its own reader and written by the writer's
+// alternative for it. Kinds lists one name and reader per alternative of Message, in the variant's order.
+template <class Message>
+using FrameKinds =
+    std::array<std::pair<std::string_view, Checked<Message> (*)(RelayFields&)>, std::variant_size_v<Message>>;
+
+template <class Message>
+Checked<Message> ReadFrameOf(std::string_view text, std::size_t maxBytes, const FrameKinds<Message>& kinds,
+                             std::string_view what) {
+    auto frame = ParseRelayFrame(text, maxBytes);
+    if (!frame) {
+        return frame.template ErrorAs<Message>();
+    }
+    const auto op = frame->find("op");
+    const auto* kind = op == frame->end() || !op->is_string()
+                           ? kinds.end()
+                           : std::ranges::find(kinds, op->template get_ref<const std::string&>(),
+                                               &FrameKinds<Message>::value_type::first);
+    if (kind == kinds.end()) {
+        return RelayError{RelayErrorCode::Malformed, std::string("\"op\" must name ") + std::string(what)};
+    }
+    RelayFields fields(*frame);
+    return kind->second(fields);
+}
+
+template <class Message, class Writer>
+std::string WriteFrameOf(const Message& message, const FrameKinds<Message>& kinds, Writer writer) {
+    nlohmann::ordered_json frame{{"op", kinds[message.index()].first}};
+    frame.update(std::visit(writer, message));
+    return frame.dump();
+}
 
 }  // namespace protocol

@@ -73,10 +73,8 @@ Checked<RelayRequest> ReadProbeAnswer(RelayFields& fields) {
     return fields.Finish<RelayRequest>(RelayProbeAnswer{});
 }
 
-using Reader = Checked<RelayRequest> (*)(RelayFields&);
-
 // The "op" of each request; the index in the table is the request's index in RelayRequest.
-constexpr std::array<std::pair<std::string_view, Reader>, std::variant_size_v<RelayRequest>> kKinds{{
+constexpr FrameKinds<RelayRequest> kKinds{{
     {"connect", ReadConnect},
     {"subscribe", ReadSubscribe},
     {"unsubscribe", ReadUnsubscribe},
@@ -119,26 +117,11 @@ struct Writer {
 }  // namespace
 
 Checked<RelayRequest> ReadRelayRequest(std::string_view text) {
-    auto frame = ParseRelayFrame(text, Limits::kMaxFrameBytes);
-    if (!frame) {
-        return frame.ErrorAs<RelayRequest>();
-    }
-    const auto op = frame->find("op");
-    const auto* kind = op == frame->end() || !op->is_string()
-                           ? kKinds.end()
-                           : std::ranges::find(kKinds, op->get_ref<const std::string&>(),
-                                               &std::pair<std::string_view, Reader>::first);
-    if (kind == kKinds.end()) {
-        return RelayError{RelayErrorCode::Malformed, "\"op\" must name a request"};
-    }
-    RelayFields fields(*frame);
-    return kind->second(fields);
+    return ReadFrameOf<RelayRequest>(text, Limits::kMaxFrameBytes, kKinds, "a request");
 }
 
 std::string WriteRelayRequest(const RelayRequest& request) {
-    ordered_json frame{{"op", kKinds[request.index()].first}};
-    frame.update(std::visit(Writer{}, request));
-    return frame.dump();
+    return WriteFrameOf(request, kKinds, Writer{});
 }
 
 }  // namespace protocol
