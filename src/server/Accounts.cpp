@@ -83,11 +83,16 @@ void Accounts::IssueToken(Account account, Responder respond, bool created) {
                  });
 }
 
-void Accounts::Register(const HttpRequest& request, Responder respond) {
-    if (Limited(registrations, request.remoteAddress, respond)) {
-        return;
+std::optional<protocol::Json> Accounts::AdmittedBody(RateLimiter& limiter, const HttpRequest& request,
+                                                     const Responder& respond) {
+    if (Limited(limiter, request.remoteAddress, respond)) {
+        return std::nullopt;
     }
-    auto body = ReadObject(request, respond);
+    return ReadObject(request, respond);
+}
+
+void Accounts::Register(const HttpRequest& request, Responder respond) {
+    auto body = AdmittedBody(registrations, request, respond);
     if (!body) {
         return;
     }
@@ -126,10 +131,7 @@ void Accounts::Register(const HttpRequest& request, Responder respond) {
 }
 
 void Accounts::SignIn(const HttpRequest& request, Responder respond) {
-    if (Limited(signIns, request.remoteAddress, respond)) {
-        return;
-    }
-    auto body = ReadObject(request, respond);
+    auto body = AdmittedBody(signIns, request, respond);
     if (!body) {
         return;
     }

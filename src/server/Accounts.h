@@ -57,6 +57,10 @@ public:
 private:
     void IssueToken(Account account, Responder respond, bool created = false);
     bool Limited(RateLimiter& limiter, const std::string& key, const Responder& respond);
+    // The body of a rate-limited request from its address; none, with the answer already given, when the
+    // address is over its limit or the body is no JSON object.
+    std::optional<protocol::Json> AdmittedBody(RateLimiter& limiter, const HttpRequest& request,
+                                               const Responder& respond);
     std::string ResetLink(const std::string& code) const;
 
     Workers& workers;

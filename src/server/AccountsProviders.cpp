@@ -106,10 +106,7 @@ void Accounts::GamesSignIn(const HttpRequest& request, Responder respond) {
 }
 
 void Accounts::SignInWithCredential(const HttpRequest& request, Responder respond) {
-    if (Limited(signIns, request.remoteAddress, respond)) {
-        return;
-    }
-    auto body = ReadObject(request, respond);
+    auto body = AdmittedBody(signIns, request, respond);
     if (!body) {
         return;
     }

@@ -56,10 +56,7 @@ std::string Accounts::ResetLink(const std::string& code) const {
 }
 
 void Accounts::SendResetMail(const HttpRequest& request, Responder respond) {
-    if (Limited(resets, request.remoteAddress, respond)) {
-        return;
-    }
-    auto body = ReadObject(request, respond);
+    auto body = AdmittedBody(resets, request, respond);
     if (!body) {
         return;
     }
