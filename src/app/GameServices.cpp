@@ -1,5 +1,7 @@
 #include "app/GameServices.h"
 
+#include "ads/AdController.h"
+#include "ads/AdManager.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -28,6 +30,7 @@
 #include "services/SocialManager.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
+#include "ui/locations/LocationBackgroundHandler.h"
 
 namespace spades {
 namespace {
@@ -115,7 +118,7 @@ void GameServices::StartWithMainScene(const LaunchOptions& options) {
 
 void GameServices::StartEconomy(const AppSettings& settings) {
     // The goals first: every table grant tells them.
-    engine::Scene::Create<GoalHandler>(nullptr);
+    engine::Scene::Create<GoalHandler>(nullptr, SaveHolder::Prefs());
     engine::Scene::Create<CoinManager>(nullptr, platform::MakeInterfaceReachability(settings.server));
     engine::Scene::Create<PurchaseHandler>(nullptr);
     engine::Scene::Create<TableManager>(nullptr, platform::MakeNetworkHttpClient(),
@@ -125,6 +128,9 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                            settings.Address(LocationHandler::kMenuDocument),
                                            SaveHolder::Prefs());
+    engine::Scene::Create<LocationBackgroundHandler>(nullptr);
+    engine::Scene::Create<AdController>(nullptr);
+    engine::Scene::Create<AdManager>(nullptr);
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {

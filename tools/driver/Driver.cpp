@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/DeviceReports.h"
@@ -24,7 +25,12 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/AuthenticationController.h"
 #include "ui/PopupUI.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -128,7 +134,7 @@ const Driver::Command Driver::kCommands[] = {
     {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
     {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
     {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
-    {"open", &Driver::Open},
+    {"open", &Driver::Open},       {"ads", &Driver::Ads},         {"register", &Driver::Register},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -424,6 +430,10 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"LocationsUI", &ShowScreen<spades::LocationsUI>},
+    {"BankMenu", &ShowScreen<spades::BankMenu>},
+    {"GoalsUI", &ShowScreen<spades::GoalsUI>},
+    {"GoalInstructionsUI", &ShowScreen<spades::GoalInstructionsUI>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
@@ -437,6 +447,54 @@ Driver::Answer Driver::Open(const Words& words, std::string_view) {
         }
     }
     return Error("open takes the name of a screen the driver knows");
+}
+
+// What the local advertising service hands out from now on: `ads video on|off|late`, `ads interstitial
+// on|off`. A late video opens only after its caller has been told that it didn't open in time.
+Driver::Answer Driver::Ads(const Words& words, std::string_view) {
+    constexpr double kLateOpenSeconds = 1.5;
+    spades::AdManager* manager = spades::AdManager::Instance();
+    if (manager == nullptr || words.size() != 3) {
+        return Error("ads takes video on|off|late or interstitial on|off, once the game has its ads");
+    }
+    spades::AdManager::Fill fill = manager->GetFill();
+    if (words[1] == "video" && words[2] == "late") {
+        fill.video = true;
+        fill.videoOpenSeconds = kLateOpenSeconds;
+    } else if (const auto on = OnOff({"", words[2]}); on && words[1] == "video") {
+        fill.video = *on;
+        fill.videoOpenSeconds = spades::AdManager::kOpenSeconds;
+    } else if (on && words[1] == "interstitial") {
+        fill.interstitial = *on;
+    } else {
+        return Error("ads takes video on|off|late or interstitial on|off");
+    }
+    manager->SetFill(fill);
+    return Ok();
+}
+
+// A new account with e-mail and password on the game's server, as the registration screen makes one:
+// `register NAME EMAIL PASSWORD`. The answer comes once the server has answered.
+Driver::Answer Driver::Register(const Words& words, std::string_view) {
+    constexpr int kMostFrames = 600;
+    if (words.size() != 4) {
+        return Error("register takes a name, an e-mail address and a password");
+    }
+    // Shared, since an answer that comes too late still reaches it.
+    auto outcome = std::make_shared<std::optional<std::optional<std::string>>>();
+    spades::AuthenticationController::Instance().RegisterManual(
+        words[1], words[2], "", "Android", words[3], "",
+        [outcome](const std::optional<std::string>& error) { *outcome = error; });
+    for (int frame = 0; frame < kMostFrames && !*outcome; ++frame) {
+        Frame();
+    }
+    if (!*outcome) {
+        return Error("the server did not answer the registration");
+    }
+    if (**outcome) {
+        return Error(***outcome);
+    }
+    return Ok();
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

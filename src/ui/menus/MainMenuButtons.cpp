@@ -1,9 +1,15 @@
 #include <algorithm>
 
 #include "data/LocalDataManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
 #include "services/AnalyticsController.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -26,6 +32,12 @@ bool IsOnlineAndShowPopupIfNot() {
     return !offline || offline->IsOnlineAndShowPopupIfNot();
 }
 
+// A registered player online sees the carousel once more than one location has arrived.
+bool OffersLocations() {
+    const LocationHandler* locations = LocationHandler::Instance();
+    return IsRegistered() && locations != nullptr && locations->GetLocations().size() > 1;
+}
+
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
@@ -42,10 +54,10 @@ const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"Multiplayer", "", &MainMenu::Multiplayer},
     {"Store", "MM_Store_but", nullptr},
     {"Logout", "", nullptr},
-    {"Bank", "MM_Bank_but", nullptr},
+    {"Bank", "MM_Bank_but", &MainMenu::OpenBank},
     {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
     {"VIP", "MM_GoVIP_but", nullptr},
-    {"Goals", "", nullptr},
+    {"Goals", "", &MainMenu::OpenGoals},
 };
 
 void MainMenu::OnButtonPressed(const std::string& name) {
@@ -77,6 +89,19 @@ void MainMenu::OpenLeaderboards() {
 
 void MainMenu::OpenNews() {
     IsOnlineAndShowPopupIfNot();
+}
+
+void MainMenu::OpenBank() {
+    BankMenu::ShowUI();
+}
+
+void MainMenu::OpenGoals() {
+    const GoalHandler* goals = GoalHandler::Instance();
+    if (goals != nullptr && goals->HasInstructionPassed) {
+        GoalsUI::ShowUI();
+    } else {
+        GoalInstructionsUI::ShowUI();
+    }
 }
 
 void MainMenu::Register() {
@@ -129,6 +154,10 @@ void MainMenu::SinglePlayerAction() {
     }
     const bool askToLogIn = !IsRegistered() && !GamePlayed;
     GamePlayed = true;
+    if (OffersLocations()) {
+        LocationsUI::ShowUI();
+        return;
+    }
     if (askToLogIn) {
         ShowLoginPrompt(&MainMenu::StartGame);
         return;
