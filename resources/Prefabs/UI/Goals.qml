@@ -38,8 +38,8 @@ Item {
         width: parent.width - 2 * Theme.margin
 
         Item {
-            width: screen.inner
-            height: Theme.mainButtonHeight + Theme.buttonHeight
+            implicitWidth: screen.inner
+            implicitHeight: Theme.mainButtonHeight + Theme.buttonHeight
 
             Text {
                 objectName: "goalLeft"

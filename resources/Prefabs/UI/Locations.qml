@@ -12,7 +12,7 @@ Item {
     readonly property int cardWidth: 760
     readonly property int dotSize: 24
     readonly property int dotsHeight: 48
-    readonly property int skipWidth: 260
+    readonly property int skipWidth: 330
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight
