@@ -48,6 +48,7 @@ void LocationElementUI::UnlockRequirementObjects::ShowAnswer(bool met) const {
 void LocationElementUI::Awake() {
     panelModuleBG = Find<engine::Image>("panelModuleBG");
     mainObject = Find<engine::Group>("mainObject");
+    cardControls = Find<engine::Group>("cardControls");
     houseRulesObject = Find<engine::Group>("houseRulesObject");
     leadersObject = Find<engine::Group>("leadersObject");
     title = Find<engine::Text>("title");
@@ -136,8 +137,13 @@ engine::Sequence LocationElementUI::WaitForMayor() {
     }
 }
 
+// Only the focused card shows its controls: the ones beside it would be pressed half off the screen.
 void LocationElementUI::Focus(bool focus) {
     isFocused = focus;
+    cardControls.SetVisible(focus);
+    if (!focus) {
+        ShowPanel(mainObject);
+    }
     if (focus) {
         playButton.SetLabel(location.playText);
         playButton.SetInteractable(isUnlocked);

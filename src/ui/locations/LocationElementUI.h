@@ -68,6 +68,7 @@ private:
 
     engine::Image panelModuleBG;
     engine::Group mainObject;
+    engine::Group cardControls;
     engine::Group houseRulesObject;
     engine::Group leadersObject;
     engine::Text title;
