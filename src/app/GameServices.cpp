@@ -20,6 +20,7 @@
 #include "services/AnalyticsController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
+#include "services/EconomyLink.h"
 #include "services/GamesPlatformHandler.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
@@ -147,10 +148,11 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     engine::Scene::Create<CloudServerHandler>(nullptr, std::move(auth), std::move(db),
                                               platform::MakeInterfaceReachability(server), deviceId.Value(),
                                               &ShowLoggedOut, &platform::WaitForEvents);
-    engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
+    engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, EconomyLink::CataloguePrizes());
     engine::Scene::Create<GamesPlatformHandler>(nullptr, *signIn);
     engine::Scene::Create<SocialManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
     ProfileHandler::Instance()->LoadLocally();
+    EconomyLink::Connect();
 }
 
 }  // namespace spades

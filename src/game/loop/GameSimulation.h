@@ -177,7 +177,8 @@ private:
     // The end of the game.
     int CoinsForWin(bool bostonActivated) const;
     void KeepWinStreak(bool won);
-    void PayTheWin(int coins);
+    std::string PayTheWin(int coins);
+    void CountTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
     engine::Sequence ShowEarnedGoals();
     void OfferAnotherGame();

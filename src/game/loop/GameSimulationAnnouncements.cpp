@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "economy/GoalHandler.h"
 #include "game/loop/GameSimulation.h"
 
 namespace spades {
@@ -101,6 +102,9 @@ Sequence GameSimulation::AnnounceBoston() {
         const TableScene::PopupRequest request{.kind = Popup::Boston, .slideIn = Sound::GameWon};
         co_await table->ShowPopup(request);
         bostonWon = true;
+        if (GoalHandler* goals = GoalHandler::Instance()) {
+            goals->Boston();
+        }
     } else if (teams[kThem].score >= target) {
         co_await Announce("BOSTON!", "The other team made 13 books.", Sound::None);
     }

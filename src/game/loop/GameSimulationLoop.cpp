@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/GoalHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
@@ -123,6 +124,9 @@ Sequence GameSimulation::DealUntilEverySeatHasATrump() {
 
 Sequence GameSimulation::ShowCardsAndSayPlay() {
     table->ShowHands();
+    if (GoalHandler* goals = GoalHandler::Instance()) {
+        goals->LocalPlayerCards(players[kLocalSeat].Cards);
+    }
     co_await ShowMessage("PLAY!", Sound::MsgSlideIn);
 }
 
