@@ -25,6 +25,11 @@
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/ChangePasswordScreen.h"
+#include "ui/account/DeleteAccount.h"
+#include "ui/account/LoginScreen.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -424,6 +429,11 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"LoginScreen", &ShowScreen<spades::LoginScreen>},
+    {"RegisterScreen", &ShowScreen<spades::RegisterScreen>},
+    {"ChangeEmailScreen", &ShowScreen<spades::ChangeEmailScreen>},
+    {"ChangePasswordScreen", &ShowScreen<spades::ChangePasswordScreen>},
+    {"DeleteAccount", &ShowScreen<spades::DeleteAccount>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
