@@ -59,10 +59,14 @@ std::size_t LetterCount(std::string_view word) {
         std::count_if(word.begin(), word.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
+// Lower case, stand-ins read as their letters, and what lies between joined single letters dropped.
 std::string Normalised(std::string_view word, char one) {
     std::string out;
     out.reserve(word.size());
     for (const char c : word) {
+        if (!IsWordByte(c)) {
+            continue;
+        }
         char letter = c;
         if (c >= 'A' && c <= 'Z') {
             letter = static_cast<char>(c - 'A' + 'a');
