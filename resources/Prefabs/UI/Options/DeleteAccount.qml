@@ -71,28 +71,31 @@ SettingsScreen {
             anchors.fill: parent
         }
 
-        Column {
+        Panel {
             anchors.centerIn: parent
-            spacing: Theme.spacing
 
-            Image {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Theme.squareButton
-                height: Theme.squareButton
-                sourceSize: Qt.size(width, height)
-                source: screen.icons + "Spade.svg"
+            Column {
+                spacing: Theme.spacing
 
-                RotationAnimator on rotation {
-                    from: 0
-                    to: 360
-                    duration: 1200
-                    loops: Animation.Infinite
+                Image {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Theme.squareButton
+                    height: Theme.squareButton
+                    sourceSize: Qt.size(width, height)
+                    source: screen.icons + "Spade.svg"
+
+                    RotationAnimator on rotation {
+                        from: 0
+                        to: 360
+                        duration: 1200
+                        loops: Animation.Infinite
+                    }
                 }
-            }
 
-            Label {
-                objectName: "LoaderText"
-                text: "Deleting your account..."
+                Label {
+                    objectName: "LoaderText"
+                    text: "Deleting your account..."
+                }
             }
         }
     }
