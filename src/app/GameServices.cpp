@@ -29,6 +29,8 @@
 #include "services/SocialManager.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
+#include "ui/options/WebPages.h"
 
 namespace spades {
 namespace {
@@ -80,8 +82,8 @@ void ShowLoggedOut(const std::string& title, const std::string& message, std::fu
 
 void AskQuestion(const std::string& title, const std::string& message, std::function<void()> yes,
                  std::function<void()> no) {
-    PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
-        ->SetData(title, message, std::move(yes), std::move(no));
+    // The kind with a message: the question is in the message.
+    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(title, message, std::move(yes), std::move(no));
 }
 
 // The connection and the sign-in that the backend and the games platform share, for the whole run.
@@ -108,6 +110,8 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
 void GameServices::StartWithMainScene(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<PushNotificator>(nullptr, options.dataFolder);
+    RegisterScreen::SetPolicyPage(
+        [page = settings.website + RegisterScreen::kPolicyPath] { WebPages::Open(page); });
     StartEconomy(settings);
     if (AppPrefs* prefs = SaveHolder::Prefs()) {
         StartAccounts(options, *prefs);

@@ -280,6 +280,10 @@ void InputField::SetPassword(bool hidden) const {
     Set("echoMode", hidden ? kEchoPassword : kEchoNormal);
 }
 
+void InputField::SetInteractable(bool interactable) const {
+    Set("enabled", interactable);
+}
+
 void InputField::OnEdited(std::function<void(std::string)> handler) const {
     Subscribe<std::string>(
         link, SIGNAL(textEdited()),

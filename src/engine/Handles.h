@@ -130,6 +130,8 @@ public:
     void SetText(std::string_view text) const;
     void SetPlaceholder(std::string_view text) const;
     void SetPassword(bool hidden) const;
+    // A field that isn't interactable shows its text faded and takes no typing.
+    void SetInteractable(bool interactable) const;
     void OnEdited(std::function<void(std::string)> handler) const;
     void OnSubmitted(std::function<void(std::string)> handler) const;
 };

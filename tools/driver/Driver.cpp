@@ -24,7 +24,13 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/PlayerDataController.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/ChangePasswordScreen.h"
+#include "ui/account/DeleteAccount.h"
+#include "ui/account/LoginScreen.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -128,7 +134,7 @@ const Driver::Command Driver::kCommands[] = {
     {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
     {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
     {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
-    {"open", &Driver::Open},
+    {"open", &Driver::Open},       {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -239,6 +245,32 @@ Driver::Answer Driver::Type(const Words& words, std::string_view rest) {
     for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+    }
+    Frame();
+    return Ok();
+}
+
+// Empties a field as a player would: everything selected, then one backspace.
+Driver::Answer Driver::Clear(const Words& words, std::string_view) {
+    if (words.size() != 2) {
+        return Error("clear takes a field's name");
+    }
+    const auto found = SceneLook::Named(words[1]);
+    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
+        return Error("no visible input field '" + words[1] + "'");
+    }
+    if (!found[0].enabled) {
+        return Error("'" + found[0].path + "' is disabled");
+    }
+    found[0].item->forceActiveFocus();
+    QWindow* window = engine::Runtime::Instance().Window();
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_A, Qt::ControlModifier},
+                                                          {Qt::Key_Backspace, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QGuiApplication::sendEvent(window, &press);
         QGuiApplication::sendEvent(window, &release);
     }
@@ -424,6 +456,11 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"LoginScreen", &ShowScreen<spades::LoginScreen>},
+    {"RegisterScreen", &ShowScreen<spades::RegisterScreen>},
+    {"ChangeEmailScreen", &ShowScreen<spades::ChangeEmailScreen>},
+    {"ChangePasswordScreen", &ShowScreen<spades::ChangePasswordScreen>},
+    {"DeleteAccount", &ShowScreen<spades::DeleteAccount>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
@@ -437,6 +474,18 @@ Driver::Answer Driver::Open(const Words& words, std::string_view) {
         }
     }
     return Error("open takes the name of a screen the driver knows");
+}
+
+// Logs the player out as the profile screen's log-off does: the profile goes up, and the popup that
+// tells of it leads back to the main menu.
+Driver::Answer Driver::Logout(const Words&, std::string_view) {
+    spades::PlayerDataController* players = spades::PlayerDataController::Instance();
+    if (players == nullptr) {
+        return Error("there are no accounts in this game");
+    }
+    players->LogoutFromServer();
+    Frame();
+    return Ok();
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

@@ -2,8 +2,11 @@
 
 #include "data/LocalDataManager.h"
 #include "services/AnalyticsController.h"
+#include "services/PlayerDataController.h"
+#include "services/ServerHandler.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -29,8 +32,8 @@ bool IsOnlineAndShowPopupIfNot() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join", "Store", "Bank", "VIP", "Goals", "Logout") logs its event here and gains its
-// action with that screen.
+// of the game ("Join", "Store", "Bank", "VIP", "Goals") logs its event here and gains its action with
+// that screen.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
@@ -41,7 +44,7 @@ const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
     {"Store", "MM_Store_but", nullptr},
-    {"Logout", "", nullptr},
+    {"Logout", "", &MainMenu::Logout},
     {"Bank", "MM_Bank_but", nullptr},
     {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
     {"VIP", "MM_GoVIP_but", nullptr},
@@ -79,10 +82,35 @@ void MainMenu::OpenNews() {
     IsOnlineAndShowPopupIfNot();
 }
 
+// A signed-out player's way in is the leaderboard screen, which opens here when it is made.
 void MainMenu::Register() {
     if (IsRegistered()) {
         PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(kAlertTitle, kAlreadyRegistered, {}, {});
     }
+}
+
+// The profile goes up first. When that upload fails the player is told, and may stay signed in to try
+// again later or sign out anyway.
+void MainMenu::Logout() {
+    ServerHandler* server = ServerHandler::Instance();
+    if (server == nullptr) {
+        return;
+    }
+    server->SignOut(
+        [](ServerHandler::ResponseType result) {
+            if (result != ServerHandler::ResponseType::Failed) {
+                return;
+            }
+            auto anyway = [] {
+                if (ServerHandler* server = ServerHandler::Instance()) {
+                    server->SignOut({}, false);
+                }
+            };
+            PopupUI::ShowUI(PopupType::PopupTwoButton)
+                ->SetData(PlayerDataController::kUploadFailedTitle,
+                          PlayerDataController::kUploadFailedMessage, anyway, {});
+        },
+        true);
 }
 
 void MainMenu::Invite() {
@@ -111,7 +139,8 @@ void MainMenu::ShowLoginPrompt(void (MainMenu::*onNo)()) {
             }
         };
     }
-    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(kLoginTitle, kLoginMessage, {}, std::move(no));
+    auto yes = [] { RegisterScreen::ShowUI(); };
+    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(kLoginTitle, kLoginMessage, yes, std::move(no));
 }
 
 void MainMenu::SinglePlayerAction() {
