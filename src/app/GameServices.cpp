@@ -21,6 +21,7 @@
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
 #include "services/GamesPlatformHandler.h"
+#include "services/LeaderboardManager.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
 #include "services/PushNotificator.h"
@@ -28,6 +29,8 @@
 #include "services/SocialManager.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
+#include "ui/player/PlayerPictures.h"
+#include "ui/player/ProfileDisplayUI.h"
 
 namespace spades {
 namespace {
@@ -81,6 +84,28 @@ void AskQuestion(const std::string& title, const std::string& message, std::func
                  std::function<void()> no) {
     PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
         ->SetData(title, message, std::move(yes), std::move(no));
+}
+
+// The pictures that stand for a player, by item id, for every screen that shows one.
+LeaderboardManager::Pictures PlayerPictureTables() {
+    LeaderboardManager::Pictures pictures;
+    for (int id = 0; id < PlayerPictures::kAvatars; ++id) {
+        pictures.avatars.push_back(PlayerPictures::GetAvatar(id));
+    }
+    for (int id = 0; id < PlayerPictures::kFrames; ++id) {
+        pictures.frames.push_back(PlayerPictures::GetFrame(id));
+        pictures.framesBG.push_back(PlayerPictures::GetFrameBG(id));
+    }
+    for (int id = 0; id < PlayerPictures::kNameplates; ++id) {
+        pictures.nameplates.push_back(PlayerPictures::GetNameplate(id));
+    }
+    return pictures;
+}
+
+void FetchSocialPicture(const std::string& url, std::function<void(engine::Picture)> shown) {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->FetchSocialPicture(url, [shown](const engine::Picture& picture) { shown(picture); });
+    }
 }
 
 // The connection and the sign-in that the backend and the games platform share, for the whole run.
@@ -150,6 +175,8 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
     engine::Scene::Create<GamesPlatformHandler>(nullptr, *signIn);
     engine::Scene::Create<SocialManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
+    engine::Scene::Create<LeaderboardManager>(nullptr, PlayerPictureTables());
+    ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
 }
 

@@ -50,14 +50,17 @@ void OptionsMenu::OpenAudio() {
     AudioMenu::ShowUI();
 }
 
-// A registered player goes to the profile screen, anyone else is asked to register first; both
-// screens come with the account work, which adds their openings here.
+// A registered player goes to the profile screen, anyone else is asked to register first; the
+// registration screen comes with the account work, which adds its opening here.
 void OptionsMenu::OpenProfile() {
     if (!IsOnline()) {
         return;
     }
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr && save->SavedPlayer.isRegistered) {
+        if (ShowProfileMenu) {
+            ShowProfileMenu();
+        }
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
