@@ -8,9 +8,9 @@ Item {
 
     readonly property int rowHeight: 168
     readonly property int rankWidth: 110
-    readonly property int portrait: 132
+    readonly property int portraitSize: 132
     // The picture fills the frame's ring: its inner edge lies at 126 of the frame's 160 radius.
-    readonly property int pictureSize: Math.round(portrait * 126 / 160)
+    readonly property int pictureSize: Math.round(portraitSize * 126 / 160)
     readonly property int plateWidth: 330
     readonly property int plateHeight: 74
     readonly property int winsWidth: 150
@@ -39,8 +39,8 @@ Item {
             id: portrait
             x: row.rankWidth
             anchors.verticalCenter: parent.verticalCenter
-            width: row.portrait
-            height: row.portrait
+            width: row.portraitSize
+            height: row.portraitSize
 
             Image {
                 objectName: "frameBGImage"

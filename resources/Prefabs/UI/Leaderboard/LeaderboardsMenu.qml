@@ -33,7 +33,7 @@ SettingsScreen {
 
             Item {
                 width: parent.width
-                height: rankText.height
+                implicitHeight: rankText.implicitHeight
 
                 Label {
                     id: rankText
@@ -54,29 +54,36 @@ SettingsScreen {
             }
         }
 
-        Item {
-            objectName: "leader"
-            width: parent.width
-            height: screen.rowHeight
-        }
-
+        // The board, or in its place the board's prizes.
         Item {
             width: parent.width
-            height: screen.listHeight
+            height: screen.rowHeight + Theme.spacing + screen.listHeight
 
-            ScrollList {
-                objectName: "playersView"
-                anchors.fill: parent
-                spacing: Theme.spacingSmall
+            Item {
+                objectName: "leader"
+                width: parent.width
+                height: screen.rowHeight
             }
 
-            Label {
-                objectName: "noDataAvailableObject"
-                anchors.centerIn: parent
-                width: parent.width - 2 * Theme.panelPadding
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.textSecondary
-                text: "Loading the board..."
+            Item {
+                y: screen.rowHeight + Theme.spacing
+                width: parent.width
+                height: screen.listHeight
+
+                ScrollList {
+                    objectName: "playersView"
+                    anchors.fill: parent
+                    spacing: Theme.spacingSmall
+                }
+
+                Label {
+                    objectName: "noDataAvailableObject"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.panelPadding
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.textSecondary
+                    text: "Loading the board..."
+                }
             }
 
             Item {

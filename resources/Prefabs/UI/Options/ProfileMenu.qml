@@ -11,7 +11,7 @@ SettingsScreen {
     readonly property int rowWidth: bodyWidth - 2 * Theme.panelPadding
     readonly property int cardWidth: 280
     readonly property int cardHeight: 400
-    readonly property int stepWidth: 190
+    readonly property int stepWidth: 250
     readonly property int captionWidth: 250
     readonly property int suitWidth: 92
     readonly property int suitHeight: 130
