@@ -22,6 +22,7 @@
 #include "services/CloudServerHandler.h"
 #include "services/EconomyLink.h"
 #include "services/GamesPlatformHandler.h"
+#include "services/LeaderboardManager.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
 #include "services/PushNotificator.h"
@@ -31,6 +32,8 @@
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
 #include "ui/options/WebPages.h"
+#include "ui/player/PlayerPictures.h"
+#include "ui/player/ProfileDisplayUI.h"
 
 namespace spades {
 namespace {
@@ -84,6 +87,28 @@ void AskQuestion(const std::string& title, const std::string& message, std::func
                  std::function<void()> no) {
     // The kind with a message: the question is in the message.
     PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(title, message, std::move(yes), std::move(no));
+}
+
+// The pictures that stand for a player, by item id, for every screen that shows one.
+LeaderboardManager::Pictures PlayerPictureTables() {
+    LeaderboardManager::Pictures pictures;
+    for (int id = 0; id < PlayerPictures::kAvatars; ++id) {
+        pictures.avatars.push_back(PlayerPictures::GetAvatar(id));
+    }
+    for (int id = 0; id < PlayerPictures::kFrames; ++id) {
+        pictures.frames.push_back(PlayerPictures::GetFrame(id));
+        pictures.framesBG.push_back(PlayerPictures::GetFrameBG(id));
+    }
+    for (int id = 0; id < PlayerPictures::kNameplates; ++id) {
+        pictures.nameplates.push_back(PlayerPictures::GetNameplate(id));
+    }
+    return pictures;
+}
+
+void FetchSocialPicture(const std::string& url, std::function<void(engine::Picture)> shown) {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->FetchSocialPicture(url, [shown](const engine::Picture& picture) { shown(picture); });
+    }
 }
 
 // The connection and the sign-in that the backend and the games platform share, for the whole run.
@@ -155,6 +180,8 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, EconomyLink::CataloguePrizes());
     engine::Scene::Create<GamesPlatformHandler>(nullptr, *signIn);
     engine::Scene::Create<SocialManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
+    engine::Scene::Create<LeaderboardManager>(nullptr, PlayerPictureTables());
+    ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
 }

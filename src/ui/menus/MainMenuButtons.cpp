@@ -7,6 +7,8 @@
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/leaderboards/LeaderboardNonRegistered.h"
+#include "ui/leaderboards/LeaderboardsMenu.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -73,19 +75,28 @@ void MainMenu::OpenOptions() {
     OptionsMenu::ShowUI();
 }
 
-// Offline, the player is told so and nothing opens; the boards themselves come with the accounts.
+// Offline, the player is told so and nothing opens; a player who hasn't signed in sees only the leaders.
 void MainMenu::OpenLeaderboards() {
-    IsOnlineAndShowPopupIfNot();
+    if (!IsOnlineAndShowPopupIfNot()) {
+        return;
+    }
+    if (IsRegistered()) {
+        LeaderboardsMenu::ShowUI();
+    } else {
+        LeaderboardNonRegistered::ShowUI();
+    }
 }
 
 void MainMenu::OpenNews() {
     IsOnlineAndShowPopupIfNot();
 }
 
-// A signed-out player's way in is the leaderboard screen, which opens here when it is made.
+// Whoever hasn't registered gets the full boards, with their own place on them.
 void MainMenu::Register() {
     if (IsRegistered()) {
         PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(kAlertTitle, kAlreadyRegistered, {}, {});
+    } else {
+        LeaderboardsMenu::ShowUI();
     }
 }
 
