@@ -29,6 +29,9 @@
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/options/TutorialMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace driver {
 namespace {
@@ -419,11 +422,19 @@ bool ShowScreen() {
     return static_cast<bool>(Screen::ShowUI());
 }
 
+template <class Screen, spades::DisplayMode mode>
+bool ShowCosmetics() {
+    return static_cast<bool>(Screen::ShowUI(mode));
+}
+
 constexpr OpenableScreen kOpenableScreens[] = {
     {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"TableSelectionMenu", &ShowScreen<spades::TableSelectionMenu>},
+    {"DecksSelection", &ShowCosmetics<spades::Decks, spades::DisplayMode::Selection>},
+    {"AvatarBling", &ShowScreen<spades::AvatarBling>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {

@@ -7,6 +7,8 @@
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
+#include "ui/store/StoreMenu.h"
+#include "ui/store/VipRoom.h"
 
 namespace spades {
 namespace {
@@ -29,7 +31,7 @@ bool IsOnlineAndShowPopupIfNot() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join", "Store", "Bank", "VIP", "Goals", "Logout") logs its event here and gains its
+// of the game ("Join", "Bank", "Goals", "Logout") logs its event here and gains its
 // action with that screen.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
@@ -40,11 +42,11 @@ const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"Options", "MM_Options_but", &MainMenu::OpenOptions},
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
-    {"Store", "MM_Store_but", nullptr},
+    {"Store", "MM_Store_but", &MainMenu::OpenStore},
     {"Logout", "", nullptr},
     {"Bank", "MM_Bank_but", nullptr},
     {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
-    {"VIP", "MM_GoVIP_but", nullptr},
+    {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
     {"Goals", "", nullptr},
 };
 
@@ -68,6 +70,14 @@ void MainMenu::OpenCredits() {
 
 void MainMenu::OpenOptions() {
     OptionsMenu::ShowUI();
+}
+
+void MainMenu::OpenStore() {
+    StoreMenu::ShowUI();
+}
+
+void MainMenu::OpenVipRoom() {
+    VipRoom::ShowUI();
 }
 
 // Offline, the player is told so and nothing opens; the boards themselves come with the accounts.
