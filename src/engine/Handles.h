@@ -26,6 +26,9 @@ public:
 
     bool IsBound() const;
     std::string Name() const;
+    // Gives the part another objectName, which the driver's look goes by (a list row named after what it
+    // shows); handles already bound to it keep working.
+    void Rename(std::string_view name) const;
     bool Visible() const;
     void SetVisible(bool visible) const;
     float Opacity() const;
@@ -38,6 +41,9 @@ public:
     void SetCanvasPosition(Vec2 position) const;
     float Scale() const;
     void SetScale(float scale) const;
+    // Degrees about the item's centre, clockwise on the canvas.
+    float Rotation() const;
+    void SetRotation(float degrees) const;
     Vec2 Size() const;
 
     const ItemLink& Link() const { return link; }

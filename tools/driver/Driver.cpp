@@ -35,6 +35,9 @@
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/options/TutorialMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace driver {
 namespace {
@@ -451,6 +454,11 @@ bool ShowScreen() {
     return static_cast<bool>(Screen::ShowUI());
 }
 
+template <class Screen, spades::DisplayMode mode>
+bool ShowCosmetics() {
+    return static_cast<bool>(Screen::ShowUI(mode));
+}
+
 constexpr OpenableScreen kOpenableScreens[] = {
     {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
@@ -461,6 +469,9 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"ChangeEmailScreen", &ShowScreen<spades::ChangeEmailScreen>},
     {"ChangePasswordScreen", &ShowScreen<spades::ChangePasswordScreen>},
     {"DeleteAccount", &ShowScreen<spades::DeleteAccount>},
+    {"TableSelectionMenu", &ShowScreen<spades::TableSelectionMenu>},
+    {"DecksSelection", &ShowCosmetics<spades::Decks, spades::DisplayMode::Selection>},
+    {"AvatarBling", &ShowScreen<spades::AvatarBling>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {

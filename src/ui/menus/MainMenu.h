@@ -66,6 +66,8 @@ private:
     void OpenOptions();
     void OpenLeaderboards();
     void OpenNews();
+    void OpenStore();
+    void OpenVipRoom();
     void Register();
     void Logout();
     void Invite();

@@ -12,6 +12,8 @@
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
+#include "ui/store/StoreMenu.h"
+#include "ui/store/VipRoom.h"
 
 namespace spades {
 namespace {
@@ -34,8 +36,8 @@ bool IsOnlineAndShowPopupIfNot() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join", "Store", "Bank", "VIP", "Goals") logs its event here and gains its action with
-// that screen.
+    {"Store", "MM_Store_but", &MainMenu::OpenStore},
+    {"Logout", "", &MainMenu::Logout},
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
@@ -45,11 +47,11 @@ const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"Options", "MM_Options_but", &MainMenu::OpenOptions},
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
-    {"Store", "MM_Store_but", nullptr},
+    {"Store", "MM_Store_but", &MainMenu::OpenStore},
     {"Logout", "", &MainMenu::Logout},
     {"Bank", "MM_Bank_but", nullptr},
     {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
-    {"VIP", "MM_GoVIP_but", nullptr},
+    {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
     {"Goals", "", nullptr},
 };
 
@@ -73,6 +75,14 @@ void MainMenu::OpenCredits() {
 
 void MainMenu::OpenOptions() {
     OptionsMenu::ShowUI();
+}
+
+void MainMenu::OpenStore() {
+    StoreMenu::ShowUI();
+}
+
+void MainMenu::OpenVipRoom() {
+    VipRoom::ShowUI();
 }
 
 // Offline, the player is told so and nothing opens; a player who hasn't signed in sees only the leaders.
