@@ -1,5 +1,7 @@
 #include "app/GameServices.h"
 
+#include "ads/AdController.h"
+#include "ads/AdManager.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -31,6 +33,7 @@
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/locations/LocationBackgroundHandler.h"
 #include "ui/options/WebPages.h"
 #include "ui/player/PlayerPictures.h"
 #include "ui/player/ProfileDisplayUI.h"
@@ -145,7 +148,7 @@ void GameServices::StartWithMainScene(const LaunchOptions& options) {
 
 void GameServices::StartEconomy(const AppSettings& settings) {
     // The goals first: every table grant tells them.
-    engine::Scene::Create<GoalHandler>(nullptr);
+    engine::Scene::Create<GoalHandler>(nullptr, SaveHolder::Prefs());
     engine::Scene::Create<CoinManager>(nullptr, platform::MakeInterfaceReachability(settings.server));
     engine::Scene::Create<PurchaseHandler>(nullptr);
     engine::Scene::Create<TableManager>(nullptr, platform::MakeNetworkHttpClient(),
@@ -155,6 +158,9 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                            settings.Address(LocationHandler::kMenuDocument),
                                            SaveHolder::Prefs());
+    engine::Scene::Create<LocationBackgroundHandler>(nullptr);
+    engine::Scene::Create<AdController>(nullptr);
+    engine::Scene::Create<AdManager>(nullptr);
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {

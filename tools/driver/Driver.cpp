@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/DeviceReports.h"
@@ -24,6 +25,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/AuthenticationController.h"
 #include "services/PlayerDataController.h"
 #include "ui/PopupUI.h"
 #include "ui/account/ChangeEmailScreen.h"
@@ -31,6 +33,10 @@
 #include "ui/account/DeleteAccount.h"
 #include "ui/account/LoginScreen.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -132,12 +138,16 @@ std::optional<std::string> CoveredBy(const Seen& seen) {
 }  // namespace
 
 const Driver::Command Driver::kCommands[] = {
-    {"advance", &Driver::Advance}, {"look", &Driver::Look},       {"tap", &Driver::Tap},
-    {"type", &Driver::Type},       {"set", &Driver::Set},         {"down", &Driver::Down},
-    {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
-    {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
-    {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
-    {"open", &Driver::Open},       {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
+    {"advance", &Driver::Advance}, {"look", &Driver::Look},
+    {"tap", &Driver::Tap},         {"type", &Driver::Type},
+    {"set", &Driver::Set},         {"down", &Driver::Down},
+    {"move", &Driver::Move},       {"up", &Driver::Up},
+    {"shot", &Driver::Shot},       {"seed", &Driver::Seed},
+    {"network", &Driver::Network}, {"pause", &Driver::Pause},
+    {"link", &Driver::Link},       {"quit", &Driver::Quit},
+    {"popup", &Driver::Popup},     {"open", &Driver::Open},
+    {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
+    {"ads", &Driver::Ads},         {"register", &Driver::Register},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -472,6 +482,10 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"TableSelectionMenu", &ShowScreen<spades::TableSelectionMenu>},
     {"DecksSelection", &ShowCosmetics<spades::Decks, spades::DisplayMode::Selection>},
     {"AvatarBling", &ShowScreen<spades::AvatarBling>},
+    {"LocationsUI", &ShowScreen<spades::LocationsUI>},
+    {"BankMenu", &ShowScreen<spades::BankMenu>},
+    {"GoalsUI", &ShowScreen<spades::GoalsUI>},
+    {"GoalInstructionsUI", &ShowScreen<spades::GoalInstructionsUI>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
@@ -496,6 +510,54 @@ Driver::Answer Driver::Logout(const Words&, std::string_view) {
     }
     players->LogoutFromServer();
     Frame();
+    return Ok();
+}
+
+// What the local advertising service hands out from now on: `ads video on|off|late`, `ads interstitial
+// on|off`. A late video opens only after its caller has been told that it didn't open in time.
+Driver::Answer Driver::Ads(const Words& words, std::string_view) {
+    constexpr double kLateOpenSeconds = 1.5;
+    spades::AdManager* manager = spades::AdManager::Instance();
+    if (manager == nullptr || words.size() != 3) {
+        return Error("ads takes video on|off|late or interstitial on|off, once the game has its ads");
+    }
+    spades::AdManager::Fill fill = manager->GetFill();
+    if (words[1] == "video" && words[2] == "late") {
+        fill.video = true;
+        fill.videoOpenSeconds = kLateOpenSeconds;
+    } else if (const auto on = OnOff({"", words[2]}); on && words[1] == "video") {
+        fill.video = *on;
+        fill.videoOpenSeconds = spades::AdManager::kOpenSeconds;
+    } else if (on && words[1] == "interstitial") {
+        fill.interstitial = *on;
+    } else {
+        return Error("ads takes video on|off|late or interstitial on|off");
+    }
+    manager->SetFill(fill);
+    return Ok();
+}
+
+// A new account with e-mail and password on the game's server, as the registration screen makes one:
+// `register NAME EMAIL PASSWORD`. The answer comes once the server has answered.
+Driver::Answer Driver::Register(const Words& words, std::string_view) {
+    constexpr int kMostFrames = 600;
+    if (words.size() != 4) {
+        return Error("register takes a name, an e-mail address and a password");
+    }
+    // Shared, since an answer that comes too late still reaches it.
+    auto outcome = std::make_shared<std::optional<std::optional<std::string>>>();
+    spades::AuthenticationController::Instance().RegisterManual(
+        words[1], words[2], "", "Android", words[3], "",
+        [outcome](const std::optional<std::string>& error) { *outcome = error; });
+    for (int frame = 0; frame < kMostFrames && !*outcome; ++frame) {
+        Frame();
+    }
+    if (!*outcome) {
+        return Error("the server did not answer the registration");
+    }
+    if (**outcome) {
+        return Error(***outcome);
+    }
     return Ok();
 }
 

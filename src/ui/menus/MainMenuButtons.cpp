@@ -1,14 +1,20 @@
 #include <algorithm>
 
 #include "data/LocalDataManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
 #include "services/AnalyticsController.h"
 #include "services/PlayerDataController.h"
 #include "services/ServerHandler.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
 #include "ui/leaderboards/LeaderboardNonRegistered.h"
 #include "ui/leaderboards/LeaderboardsMenu.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -33,26 +39,31 @@ bool IsOnlineAndShowPopupIfNot() {
     return !offline || offline->IsOnlineAndShowPopupIfNot();
 }
 
+// A registered player online sees the carousel once more than one location has arrived.
+bool OffersLocations() {
+    const LocationHandler* locations = LocationHandler::Instance();
+    return IsRegistered() && locations != nullptr && locations->GetLocations().size() > 1;
+}
+
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-    {"Store", "MM_Store_but", &MainMenu::OpenStore},
-    {"Logout", "", &MainMenu::Logout},
-const MainMenu::ButtonRule MainMenu::kButtons[] = {
-    {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
-    {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
-    {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
-    {"Register", "", &MainMenu::Register},
-    {"Join", "", nullptr},
-    {"Options", "MM_Options_but", &MainMenu::OpenOptions},
-    {"Invite", "", &MainMenu::Invite},
-    {"Multiplayer", "", &MainMenu::Multiplayer},
-    {"Store", "MM_Store_but", &MainMenu::OpenStore},
-    {"Logout", "", &MainMenu::Logout},
-    {"Bank", "MM_Bank_but", nullptr},
-    {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
-    {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
-    {"Goals", "", nullptr},
+{"Store", "MM_Store_but", &MainMenu::OpenStore}, {"Logout", "", &MainMenu::Logout},
+    const MainMenu::ButtonRule MainMenu::kButtons[] = {
+        {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
+        {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
+        {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
+        {"Register", "", &MainMenu::Register},
+        {"Join", "", nullptr},
+        {"Options", "MM_Options_but", &MainMenu::OpenOptions},
+        {"Invite", "", &MainMenu::Invite},
+        {"Multiplayer", "", &MainMenu::Multiplayer},
+        {"Store", "MM_Store_but", &MainMenu::OpenStore},
+        {"Logout", "", &MainMenu::Logout},
+        {"Bank", "MM_Bank_but", &MainMenu::OpenBank},
+        {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
+        {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
+        {"Goals", "", &MainMenu::OpenGoals},
 };
 
 void MainMenu::OnButtonPressed(const std::string& name) {
@@ -99,6 +110,19 @@ void MainMenu::OpenLeaderboards() {
 
 void MainMenu::OpenNews() {
     IsOnlineAndShowPopupIfNot();
+}
+
+void MainMenu::OpenBank() {
+    BankMenu::ShowUI();
+}
+
+void MainMenu::OpenGoals() {
+    const GoalHandler* goals = GoalHandler::Instance();
+    if (goals != nullptr && goals->HasInstructionPassed) {
+        GoalsUI::ShowUI();
+    } else {
+        GoalInstructionsUI::ShowUI();
+    }
 }
 
 // Whoever hasn't registered gets the full boards, with their own place on them.
@@ -179,6 +203,10 @@ void MainMenu::SinglePlayerAction() {
     }
     const bool askToLogIn = !IsRegistered() && !GamePlayed;
     GamePlayed = true;
+    if (OffersLocations()) {
+        LocationsUI::ShowUI();
+        return;
+    }
     if (askToLogIn) {
         ShowLoginPrompt(&MainMenu::StartGame);
         return;
