@@ -129,6 +129,8 @@ void ChatRelayHandler::JoinRandomOrCreate(const std::string& type, int roomCount
         WhenConnected([this, type, roomCounter] { JoinRandomOrCreate(type, roomCounter); });
         return;
     }
+    // A lobby has a master of its own, its first device, or one that the roster names.
+    MasterUserId.clear();
     SubscribeToLobby(kLobbyPrefix, roomCounter, type, kLobbyLimit);
 }
 
@@ -137,6 +139,7 @@ void ChatRelayHandler::JoinRandomTeamMatchOrCreate(const std::string& partner, c
         WhenConnected([this, partner, type] { JoinRandomTeamMatchOrCreate(partner, type); });
         return;
     }
+    MasterUserId.clear();
     SubscribeToLobby(partner.empty() ? kTeamLobbyAlone : kTeamLobbyWithPartner, 1, type, kTeamLobbyLimit);
 }
 
@@ -200,6 +203,7 @@ void ChatRelayHandler::RejoinRoom(const std::string&, const std::string& name,
         WhenConnected([this, name, callback] { RejoinRoom({}, name, callback); });
         return;
     }
+    MasterUserId.clear();
     onSubscribeEvent = [this, name, callback](const std::string& result, bool accepted) {
         bool withOthers = false;
         if (accepted) {

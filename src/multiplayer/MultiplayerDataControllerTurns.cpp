@@ -15,6 +15,21 @@ namespace {
 
 constexpr auto kAskedTurn = "c";
 constexpr int kPartnerOffset = 2;
+constexpr int kBooks = 13;
+constexpr int kNoCard = 255;
+
+// Numbers no hand can hold are no move, whatever the table would make of them.
+bool IsInRange(const Move& move) {
+    const auto books = [](int n) { return n >= 0 && n <= kBooks; };
+    if (const auto* bid = std::get_if<BidMove>(&move)) {
+        return books(bid->bid) && books(bid->possibles);
+    }
+    if (const auto* blind = std::get_if<BlindMove>(&move)) {
+        return books(blind->total);
+    }
+    const int card = std::get<CardMove>(move).card;
+    return card >= 0 && card < kNoCard;
+}
 
 }  // namespace
 
@@ -146,7 +161,7 @@ bool MultiplayerDataController::Judge(const Candidate& candidate) {
         const bool isBlind = move && std::holds_alternative<BlindMove>(*move);
         const bool mayMove = candidate.fromMaster || seatDevice(serverSeat) ||
                              (isBlind && seatDevice(serverSeat + kPartnerOffset));
-        if (!move || !mayMove || !table->IsLawfulMove(seat, *move)) {
+        if (!move || !mayMove || !IsInRange(*move) || !table->IsLawfulMove(seat, *move)) {
             engine::Log::Warning("A move that may not be made was dropped: turn {} from {}.", turnCounter,
                                  candidate.sender);
             continue;

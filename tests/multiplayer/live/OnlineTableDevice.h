@@ -93,7 +93,8 @@ protected:
                 }};
     }
 
-    Device& AddDevice(const std::string& user) {
+    // A device that has not asked for its connection yet.
+    Device& AddIdleDevice(const std::string& user) {
         auto device = std::make_unique<Device>();
         device->user = user;
         device->transport = engine::Scene::Create<ChatRelayHandler>(nullptr, Settings(user));
@@ -104,9 +105,13 @@ protected:
         };
         device->controller = engine::Scene::Create<MultiplayerDataController>(nullptr, *device->transport);
         device->screen = engine::Scene::Create<engine::Object>(nullptr);
-        device->transport->ConnectToServer(false, {});
         devices.push_back(std::move(device));
-        Device& added = *devices.back();
+        return *devices.back();
+    }
+
+    Device& AddDevice(const std::string& user) {
+        Device& added = AddIdleDevice(user);
+        added.transport->ConnectToServer(false, {});
         EXPECT_TRUE(Pump([&] { return added.transport->IsConnected; })) << user << " did not connect";
         return added;
     }

@@ -190,7 +190,12 @@ TEST_F(OnlineTableTest, AMasterLeavingHandsTheTableToTheFirstSeatedPlayer) {
     Device& alice = AddDevice("alice-device");
     Device& bruno = AddDevice("bruno-device");
     SeatTable();
-    AttachAndStart();
+    // In the room but not at the table, with the id that sorts first: no master for this game.
+    Device& watcher = AddDevice("aaron-device");
+    bool watching = false;
+    watcher.transport->JoinNewRoomAndLeaveOlder(kRoom, [&watching](bool ok) { watching = ok; });
+    ASSERT_TRUE(Pump([&] { return watching; }));
+    AttachAndStart({&master, &alice, &bruno});
     ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
 
     BeginTurn(0);
