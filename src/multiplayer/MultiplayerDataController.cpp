@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 #include "engine/Log.h"
 #include "multiplayer/PeerProfile.h"
@@ -383,6 +384,23 @@ void MultiplayerDataController::ReceiveChatEmoticon(const Json& data) {
         return;
     }
     table->ShowPhrase(entry.localIndex, *phrase);
+}
+
+int MultiplayerDataController::GetRandomLocation() const {
+    // Half the rooms show one of the four locations, the others the plain room.
+    constexpr std::uint32_t kFnvBasis = 2166136261u;
+    constexpr std::uint32_t kFnvPrime = 16777619u;
+    constexpr std::uint32_t kChoices = 8;
+    constexpr int kLocations = 4;
+    if (!IsMultiplayer || transport.RoomName.empty()) {
+        return -1;
+    }
+    std::uint32_t hash = kFnvBasis;
+    for (const char c : transport.RoomName) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+    }
+    const int choice = static_cast<int>(hash % kChoices);
+    return choice < kLocations ? choice + 1 : -1;
 }
 
 std::string MultiplayerDataController::GetDefaultRoomType() {

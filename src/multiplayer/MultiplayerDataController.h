@@ -93,6 +93,9 @@ public:
     // Makes `callback` the one roster callback, and calls it at once with a roster there is.
     void SetProfiles(RosterCallback callback);
     static std::string GetGameType() { return "Spades"; }
+    // The location (1 to 4) whose background an online table shows, the same on every device of the room
+    // since it comes from the room's name; -1 for none, and always alone or outside a room.
+    int GetRandomLocation() const;
     void ConnectToServer(bool forcedReConnect);
     void SentChatEmoticon(int player, int id, bool isEmotiOrMessage);
 

@@ -17,6 +17,11 @@ constexpr auto kAskedTurn = "c";
 constexpr int kPartnerOffset = 2;
 constexpr int kBooks = 13;
 constexpr int kNoCard = 255;
+// How far ahead of this device a move may be and still wait for its turn, and how many moves one turn
+// may gather: a device is never more than a few books behind the master, and a turn has one move from
+// each of at most two senders, so anything beyond is no game's and is not kept.
+constexpr int kTurnsAhead = 64;
+constexpr std::size_t kMovesPerTurn = 8;
 
 // Numbers no hand can hold are no move, whatever the table would make of them.
 bool IsInRange(const Move& move) {
@@ -116,10 +121,17 @@ void MultiplayerDataController::ReceiveDataFromServer(const std::string& sender,
         engine::Log::Warning("Some old data received.");
         return;
     }
+    if (message->turn - std::max(turnCounter, 0) > kTurnsAhead) {
+        engine::Log::Warning("Game data for a turn far ahead was dropped.");
+        return;
+    }
     lastRecievedTurn = std::max(lastRecievedTurn, message->turn);
     const Candidate candidate{sender, fromMaster, *message};
     if (message->turn > turnCounter || !loopStarted) {
-        waitingMoves[message->turn].push_back(candidate);
+        auto& waiting = waitingMoves[message->turn];
+        if (waiting.size() < kMovesPerTurn) {
+            waiting.push_back(candidate);
+        }
         return;
     }
     if (Judge(candidate) && !isGameParsing) {
@@ -339,6 +351,8 @@ void MultiplayerDataController::RequestedGameDataReceived(const Json& data) {
 
 void MultiplayerDataController::ResetData() {
     lastMessageId = 0;
+    // A turn of the last game says nothing of this one's: no turn of it is missing.
+    lastRecievedTurn = 0;
     gameData.clear();
     waitingMoves.clear();
     playedCards.clear();

@@ -1,5 +1,7 @@
 // The roster of four seats that the master builds, and how every other device numbers it.
 
+#include <set>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -111,6 +113,49 @@ TEST_F(RosterTest, EveryDeviceTurnsTheMastersSeatsUntilItsOwnPlayerSitsAtZero) {
     transport->HandleMessage("M", {{"T", "G"}, {"W", "P"}, {"D", Roster({"M", "A", "B2", "C"}, "")}});
     EXPECT_EQ(transport->MasterUserId, "M");
     EXPECT_THAT(Seats(), ElementsAreArray({"M@0", "A@1", "B2@2", "C@3"}));
+}
+
+TEST_F(RosterTest, ThisDeviceMovesForItsOwnSeatAndTheMasterForEveryComputerPlayedOne) {
+    Arrive({"h1"});
+    controller->GenerateOnlinePlayerData("");  // me, B1, h1, B3
+    const struct {
+        const char* name;
+        bool master;
+        int seat;
+        bool timedOut;
+        bool sends;
+        bool humanForBlind;
+    } cases[] = {
+        {"own seat", false, 0, false, true, true},
+        {"own seat taken over", false, 0, true, false, true},
+        {"a computer seat, not the master", false, 1, false, false, false},
+        {"a computer seat, the master", true, 1, false, true, false},
+        {"a person's seat, the master", true, 2, false, false, true},
+        {"a person's seat taken over, the master", true, 2, true, true, true},
+    };
+    for (const auto& c : cases) {
+        transport->MasterUserId = c.master ? "me" : "h1";
+        OnlinePlayerData& entry = *controller->SeatEntry(c.seat);
+        const bool wasBot = entry.isBot;
+        entry.isTimedOut = c.timedOut;
+        entry.isBot = wasBot || c.timedOut;
+        EXPECT_EQ(controller->CanSendCardOnServer(c.seat), c.sends) << c.name;
+        EXPECT_EQ(controller->CountsAsHumanForBlind(c.seat), c.humanForBlind) << c.name;
+        entry.isTimedOut = false;
+        entry.isBot = wasBot;
+    }
+}
+
+TEST_F(RosterTest, SomeRoomsShowALocationChosenByTheirName) {
+    EXPECT_EQ(controller->GetRandomLocation(), -1) << "outside a room";
+    std::set<int> shown;
+    for (int code = 111111; code < 111211; ++code) {
+        transport->RoomName = std::to_string(code);
+        shown.insert(controller->GetRandomLocation());
+    }
+    EXPECT_EQ(shown, (std::set<int>{-1, 1, 2, 3, 4}));
+    controller->IsMultiplayer = false;
+    EXPECT_EQ(controller->GetRandomLocation(), -1) << "alone";
 }
 
 TEST_F(RosterTest, AMalformedRosterLeavesTheSeatsAsTheyWere) {
