@@ -81,7 +81,8 @@ void MainMenu::OpenNews() {
 
 void MainMenu::Register() {
     if (IsRegistered()) {
-        PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(kAlertTitle, kAlreadyRegistered, {}, {});
+        PopupUI::ShowUI(PopupType::PopupOneButton)
+            ->SetData(kAlertTitle.Text(), kAlreadyRegistered.Text(), {}, {});
     }
 }
 
@@ -111,14 +112,15 @@ void MainMenu::ShowLoginPrompt(void (MainMenu::*onNo)()) {
             }
         };
     }
-    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(kLoginTitle, kLoginMessage, {}, std::move(no));
+    PopupUI::ShowUI(PopupType::PopupTwoButton)
+        ->SetData(kLoginTitle.Text(), kLoginMessage.Text(), {}, std::move(no));
 }
 
 void MainMenu::SinglePlayerAction() {
     if (!IsOnline()) {
         const engine::Ref<MainMenu> self(*this);
         PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(OfflineManager::kOfflineTitle, OfflineManager::kOfflineMessage,
+            ->SetData(OfflineManager::kOfflineTitle.Text(), OfflineManager::kOfflineMessage.Text(),
                       [self] {
                           if (self) {
                               self->StartGame();

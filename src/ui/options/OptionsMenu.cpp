@@ -61,7 +61,7 @@ void OptionsMenu::OpenProfile() {
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
-        popup->SetData(kRegisterTitle, kRegisterMessage, {}, {});
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), {}, {});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/options/MenuButtons.h"
 
 namespace spades {
@@ -13,9 +14,11 @@ namespace spades {
 class OptionsMenu : public FadingScreen<OptionsMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/OptionsMenu";
-    static constexpr auto kRegisterTitle = "Register or Login to access your profile?";
-    static constexpr auto kRegisterMessage =
-        "Registration is required to make changes to your profile, and access other game features.";
+    static constexpr Wording kRegisterTitle{"OptionsMenu", "RegisterTitle",
+                                            "Register or Login to access your profile?"};
+    static constexpr Wording kRegisterMessage{
+        "OptionsMenu", "RegisterMessage",
+        "Registration is required to make changes to your profile, and access other game features."};
 
 protected:
     void OnButtonPressed(const std::string& name) override;

@@ -144,8 +144,8 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
         const char* popup;
     } cases[] = {
         {true, "Register", "ALERT"}, {false, "Register", ""},
-        {true, "Multiplayer", ""},   {false, "Multiplayer", MainMenu::kLoginTitle},
-        {true, "Invite", ""},        {false, "Invite", MainMenu::kLoginTitle},
+        {true, "Multiplayer", ""},   {false, "Multiplayer", MainMenu::kLoginTitle.own.data()},
+        {true, "Invite", ""},        {false, "Invite", MainMenu::kLoginTitle.own.data()},
         {true, "SinglePlayer", ""},  {false, "SinglePlayer", ""},
     };
     save->HouseTargetScore = 500;
