@@ -22,6 +22,7 @@ class Group;
 enum class HandleKind {
     Text,
     Image,
+    ScrollingImage,
     Group,
     Button,
     Toggle,
