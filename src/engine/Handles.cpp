@@ -177,6 +177,19 @@ void Image::SetPicture(const Picture& picture) const {
     Set("source", QUrl(PictureProvider::Add(picture.Image())));
 }
 
+Vec2 ScrollingImage::TextureOffset() const {
+    QQuickItem* item = Item();
+    if (item == nullptr) {
+        return {};
+    }
+    return {item->property("offsetX").toFloat(), item->property("offsetY").toFloat()};
+}
+
+void ScrollingImage::SetTextureOffset(Vec2 offset) const {
+    Set("offsetX", offset.x);
+    Set("offsetY", offset.y);
+}
+
 bool Button::Interactable() const {
     QQuickItem* item = Item();
     return item != nullptr && item->isEnabled();

@@ -75,6 +75,16 @@ public:
     void SetPicture(const Picture& picture) const;
 };
 
+// A picture that fills its part of the template and scrolls within it, wrapping round like a repeating
+// texture, by an offset in widths and heights of the picture: x moves it left, y moves it down.
+class ScrollingImage : public Image {
+public:
+    static constexpr HandleKind kKind = HandleKind::ScrollingImage;
+    using Image::Image;
+    Vec2 TextureOffset() const;
+    void SetTextureOffset(Vec2 offset) const;
+};
+
 class Button : public Group {
 public:
     static constexpr HandleKind kKind = HandleKind::Button;

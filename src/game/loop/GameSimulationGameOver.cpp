@@ -12,6 +12,7 @@
 #include "game/loop/GameSimulation.h"
 #include "services/PlayerDataController.h"
 #include "ui/OfflineManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -41,6 +42,15 @@ void KeepTheGame() {
         saved->Save();
     }
 }
+
+constexpr Wording kYouWin{"GameSimulation", "YouWin", "YOU WIN!"};
+constexpr Wording kYouLose{"GameSimulation", "YouLose", "YOU LOSE!"};
+constexpr Wording kTie{"GameSimulation", "Tie", "TIE!"};
+constexpr Wording kPlayAgain{"GameSimulation", "PlayAgain", "PLAY AGAIN?"};
+constexpr Wording kOpponentLeft{"GameSimulation", "OpponentLeft", "Opponent's team member was disconnected."};
+constexpr Wording kPlayedForYou{"GameSimulation", "PlayedForYou", "The AI played for you 3 times."};
+constexpr Wording kPartnerLeft{"GameSimulation", "PartnerLeft", "Your team member got disconnected."};
+constexpr Wording kYouLeft{"GameSimulation", "YouLeft", "You were disconnected from the game."};
 
 }  // namespace
 
@@ -138,14 +148,14 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
 }
 
 Sequence GameSimulation::ShowGameResult(int difference) {
-    const char* title = difference > 0 ? "YOU WIN!" : difference < 0 ? "YOU LOSE!" : "TIE!";
-    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title};
+    const Wording& title = difference > 0 ? kYouWin : difference < 0 ? kYouLose : kTie;
+    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title.Text()};
     co_await table->ShowPopup(request);
 }
 
 void GameSimulation::OfferAnotherGame() {
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
-                       .title = "PLAY AGAIN?",
+                       .title = kPlayAgain.Text(),
                        .closeAfter = 0,
                        .yes = [this] { PlayAgainButtonPressed(); },
                        .no = [this] { ExitButtonPressed(); }});
@@ -170,18 +180,17 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
     runTimer = false;
     StopAllSequences();
     AbandonTurn();
-    table->ShowPrompt(
-        {.kind = Popup::TitleAndPhrase,
-         .title = isWin ? "YOU WIN!" : "YOU LOSE!",
-         .message = isWin ? std::string("Opponent's team member was disconnected.") : causedReason,
-         .closeAfter = kLongMessageSeconds,
-         .onDestroy = [this, isWin] {
-             // A win by force counts whatever the network and the streak.
-             if (isWin) {
-                 CountTheWin(kForcedWinCoins);
-             }
-             ExitButtonPressed();
-         }});
+    table->ShowPrompt({.kind = Popup::TitleAndPhrase,
+                       .title = (isWin ? kYouWin : kYouLose).Text(),
+                       .message = isWin ? kOpponentLeft.Text() : causedReason,
+                       .closeAfter = kLongMessageSeconds,
+                       .onDestroy = [this, isWin] {
+                           // A win by force counts whatever the network and the streak.
+                           if (isWin) {
+                               CountTheWin(kForcedWinCoins);
+                           }
+                           ExitButtonPressed();
+                       }});
 }
 
 void GameSimulation::IncreaseTimedOutCounter(int seat) {
@@ -190,8 +199,7 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
         return;
     }
     const bool opponent = player.Team != players[kLocalSeat].Team;
-    ForceGameOver(opponent, seat == kLocalSeat ? "The AI played for you 3 times."
-                                               : "Your team member got disconnected.");
+    ForceGameOver(opponent, (seat == kLocalSeat ? kPlayedForYou : kPartnerLeft).Text());
 }
 
 void GameSimulation::ExitButtonPressed() {
@@ -228,7 +236,7 @@ void GameSimulation::OnPause(bool paused) {
         return;
     }
     if (pauseStartTime > 0 && engine::Time::Real() - pauseStartTime > MultiplayerFreezeWaitTime) {
-        ForceGameOver(false, "You were disconnected from the game.");
+        ForceGameOver(false, kYouLeft.Text());
     }
 }
 

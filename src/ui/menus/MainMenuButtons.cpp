@@ -128,7 +128,8 @@ void MainMenu::OpenGoals() {
 // Whoever hasn't registered gets the full boards, with their own place on them.
 void MainMenu::Register() {
     if (IsRegistered()) {
-        PopupUI::ShowUI(PopupType::PopupOneButton)->SetData(kAlertTitle, kAlreadyRegistered, {}, {});
+        PopupUI::ShowUI(PopupType::PopupOneButton)
+            ->SetData(kAlertTitle.Text(), kAlreadyRegistered.Text(), {}, {});
     } else {
         LeaderboardsMenu::ShowUI();
     }
@@ -185,14 +186,15 @@ void MainMenu::ShowLoginPrompt(void (MainMenu::*onNo)()) {
         };
     }
     auto yes = [] { RegisterScreen::ShowUI(); };
-    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(kLoginTitle, kLoginMessage, yes, std::move(no));
+    PopupUI::ShowUI(PopupType::PopupTwoButton)
+        ->SetData(kLoginTitle.Text(), kLoginMessage.Text(), yes, std::move(no));
 }
 
 void MainMenu::SinglePlayerAction() {
     if (!IsOnline()) {
         const engine::Ref<MainMenu> self(*this);
         PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(OfflineManager::kOfflineTitle, OfflineManager::kOfflineMessage,
+            ->SetData(OfflineManager::kOfflineTitle.Text(), OfflineManager::kOfflineMessage.Text(),
                       [self] {
                           if (self) {
                               self->StartGame();

@@ -65,7 +65,7 @@ void OptionsMenu::OpenProfile() {
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
         auto yes = [] { RegisterScreen::ShowUI(); };
-        popup->SetData(kRegisterTitle, kRegisterMessage, yes, {});
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
     }
 }
 
