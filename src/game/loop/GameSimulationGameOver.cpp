@@ -94,12 +94,21 @@ Sequence GameSimulation::ShowGameResult(int difference) {
     co_await table->ShowPopup(request);
 }
 
+std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::*action)()) {
+    const engine::Ref<GameSimulation> self(*this);
+    return [self, action] {
+        if (self) {
+            (self.Get()->*action)();
+        }
+    };
+}
+
 void GameSimulation::OfferAnotherGame() {
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = "PLAY AGAIN?",
                        .closeAfter = 0,
-                       .yes = [this] { PlayAgainButtonPressed(); },
-                       .no = [this] { ExitButtonPressed(); }});
+                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainButtonPressed),
+                       .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
 void GameSimulation::EndGameLoop() {
@@ -126,7 +135,7 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
          .title = isWin ? "YOU WIN!" : "YOU LOSE!",
          .message = isWin ? std::string("Opponent's team member was disconnected.") : causedReason,
          .closeAfter = kLongMessageSeconds,
-         .onDestroy = [this] { ExitButtonPressed(); }});
+         .onDestroy = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
 void GameSimulation::IncreaseTimedOutCounter(int seat) {
