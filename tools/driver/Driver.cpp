@@ -8,9 +8,11 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -114,10 +116,10 @@ void ScrollIntoView(QQuickItem* item) {
     }
 }
 
-// What a finger at the seen object's centre would press instead of it, if anything.
-std::optional<std::string> CoveredBy(const Seen& seen) {
-    const engine::Vec2 centre = seen.Centre();
-    QQuickItem* top = SceneLook::TopmostAt(centre);
+// What a finger at the canvas point would press instead of the seen object, if anything; "" when it
+// would press nothing at all, as outside a turned card's corners.
+std::optional<std::string> CoveredAt(const Seen& seen, engine::Vec2 point) {
+    QQuickItem* top = SceneLook::TopmostAt(point);
     if (seen.item != nullptr) {
         if (top == nullptr || IsInside(top, seen.item) || IsInside(seen.item, top)) {
             return std::nullopt;
@@ -127,10 +129,44 @@ std::optional<std::string> CoveredBy(const Seen& seen) {
     if (top != nullptr) {
         return SceneLook::PathOf(top);
     }
-    const engine::Vec3 world = engine::Canvas::ToWorld(centre);
+    if (!seen.object || seen.object->GetCollider() == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vec3 world = engine::Canvas::ToWorld(point);
     const auto hit = engine::Collider::RayCast({world.x, world.y});
-    if (hit && seen.object && hit != seen.object && seen.object->GetCollider() != nullptr) {
-        return hit->Name();
+    if (hit == seen.object) {
+        return std::nullopt;
+    }
+    return hit ? hit->Name() : std::string();
+}
+
+// Where a finger would press the seen object: its centre, or else the point of a grid over it nearest the
+// centre that reaches it, as the visible strip of a card in a fan. None when no point does; `cover` then
+// names what lies over its centre.
+constexpr int kFingerGrid = 9;
+
+std::optional<engine::Vec2> FingerPoint(const Seen& seen, std::string* cover) {
+    const engine::Vec2 centre = seen.Centre();
+    const auto atCentre = CoveredAt(seen, centre);
+    if (!atCentre) {
+        return centre;
+    }
+    *cover = atCentre->empty() ? std::string("nothing") : *atCentre;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < kFingerGrid; ++i) {
+        for (int j = 0; j < kFingerGrid; ++j) {
+            points.push_back({seen.x + seen.width * (i + 0.5f) / kFingerGrid,
+                              seen.y + seen.height * (j + 0.5f) / kFingerGrid});
+        }
+    }
+    const auto distance = [centre](engine::Vec2 p) {
+        return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
+    };
+    std::ranges::stable_sort(points, {}, distance);
+    for (const engine::Vec2 point : points) {
+        if (!CoveredAt(seen, point)) {
+            return point;
+        }
     }
     return std::nullopt;
 }
@@ -229,12 +265,14 @@ Driver::Answer Driver::Tap(const Words& words, std::string_view) {
     if (!target.enabled) {
         return Error("'" + target.path + "' is disabled");
     }
-    if (const auto cover = CoveredBy(target)) {
-        return Error("'" + target.path + "' is covered by '" + *cover + "'");
+    std::string cover;
+    const auto point = FingerPoint(target, &cover);
+    if (!point) {
+        return Error("'" + target.path + "' is covered by '" + cover + "'");
     }
-    Mouse(QEvent::MouseButtonPress, target.Centre());
+    Mouse(QEvent::MouseButtonPress, *point);
     Frame();
-    Mouse(QEvent::MouseButtonRelease, target.Centre());
+    Mouse(QEvent::MouseButtonRelease, *point);
     Frame();
     Answer answer = Ok();
     answer["path"] = target.path;

@@ -153,12 +153,21 @@ Sequence GameSimulation::ShowGameResult(int difference) {
     co_await table->ShowPopup(request);
 }
 
+std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::*action)()) {
+    const engine::Ref<GameSimulation> self(*this);
+    return [self, action] {
+        if (self) {
+            (self.Get()->*action)();
+        }
+    };
+}
+
 void GameSimulation::OfferAnotherGame() {
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = [this] { PlayAgainButtonPressed(); },
-                       .no = [this] { ExitButtonPressed(); }});
+                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainButtonPressed),
+                       .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
 void GameSimulation::EndGameLoop() {
@@ -180,16 +189,20 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
     runTimer = false;
     StopAllSequences();
     AbandonTurn();
+    const engine::Ref<GameSimulation> self(*this);
     table->ShowPrompt({.kind = Popup::TitleAndPhrase,
                        .title = (isWin ? kYouWin : kYouLose).Text(),
                        .message = isWin ? kOpponentLeft.Text() : causedReason,
                        .closeAfter = kLongMessageSeconds,
-                       .onDestroy = [this, isWin] {
+                       .onDestroy = [self, isWin] {
+                           if (!self) {
+                               return;
+                           }
                            // A win by force counts whatever the network and the streak.
                            if (isWin) {
-                               CountTheWin(kForcedWinCoins);
+                               self->CountTheWin(kForcedWinCoins);
                            }
-                           ExitButtonPressed();
+                           self->ExitButtonPressed();
                        }});
 }
 
