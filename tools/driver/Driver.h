@@ -31,6 +31,8 @@ private:
     Answer Look(const Words& words, std::string_view rest);
     Answer Tap(const Words& words, std::string_view rest);
     Answer Type(const Words& words, std::string_view rest);
+    Answer Clear(const Words& words, std::string_view rest);
+    Answer Logout(const Words& words, std::string_view rest);
     Answer Set(const Words& words, std::string_view rest);
     Answer Down(const Words& words, std::string_view rest);
     Answer Move(const Words& words, std::string_view rest);

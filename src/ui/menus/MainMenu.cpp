@@ -92,8 +92,10 @@ void MainMenu::ShowFirstLaunchExplainerOrRegister() {
 }
 
 void MainMenu::Update() {
-    if (vipText.Value() != kVipLabel) {
-        vipText.SetText(kVipLabel);
+    // The label is read back each frame, so the language's wording is looked up once.
+    static const std::string label = kVipLabel.Text();
+    if (vipText.Value() != label) {
+        vipText.SetText(label);
     }
 }
 
