@@ -9,7 +9,6 @@
 #include "economy/GoalHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/PopupUI.h"
-#include "ui/locations/Wording.h"
 
 namespace spades {
 namespace {
@@ -53,8 +52,7 @@ void GoalsUI::SetData() {
     jackpotButton.SetInteractable(season.IsCompleted && !season.IsJackpotClaimed);
     jackpotCoins.SetText(StringFormatMethods::CommaFormatted(season.Reward));
     goalLeft.SetMarkup(fmt::format("<span style=\"font-size:{}px\">{}</span><br>{}", kGoalsLeftNumberPixels,
-                                   static_cast<int>(GoalSeason::kGoalCount) - counted,
-                                   Wording::Get(kGoalsLeftKey, kGoalsLeft)));
+                                   static_cast<int>(GoalSeason::kGoalCount) - counted, kGoalsLeft.Text()));
 }
 
 void GoalsUI::OnButtonPressed(const std::string& name) {

@@ -9,9 +9,9 @@
 #include "economy/LocationHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/PopupUI.h"
+#include "ui/Wording.h"
 #include "ui/locations/LocationBackgroundHandler.h"
 #include "ui/locations/LocationsUI.h"
-#include "ui/locations/Wording.h"
 
 namespace spades {
 namespace {
@@ -19,6 +19,11 @@ namespace {
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<LocationElementUI>();
 
 constexpr auto kNoMayor = "-";
+constexpr Wording kCoinsRequired{"LocationCard", "CoinsRequired", "2.) {} coins"};
+constexpr Wording kChecking{"LocationCard", "Checking", "Checking..."};
+constexpr Wording kUnlock{"LocationCard", "Unlock", "UNLOCK"};
+constexpr Wording kNotEnoughTitle{"LocationCard", "NotEnoughTitle", "Not enough coins!"};
+constexpr Wording kNotEnoughMessage{"LocationCard", "NotEnoughMessage", "You don't have enough coins"};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(
@@ -91,8 +96,7 @@ void LocationElementUI::SetLocation(const LocationInfo& shown) {
     giftReward.SetText("+ " + location.giftPrize);
     giftRewardName.SetText(location.giftPrizeName);
     tableReq.SetText("1.) " + location.tableRequirement);
-    coinsReq.SetText(Wording::With("LocationCard/CoinsRequired", "2.) {} coins",
-                                   StringFormatMethods::CommaFormatted(location.coinRequirement)));
+    coinsReq.SetText(kCoinsRequired.Format(StringFormatMethods::CommaFormatted(location.coinRequirement)));
     fakeReq.SetText("3.) " + location.fakeRequirement);
     wins.SetText(std::to_string(record.wins) + "/" + std::to_string(location.wins));
     penalty.SetText(std::to_string(location.penalty));
@@ -218,7 +222,7 @@ void LocationElementUI::OnUnlockPressed() {
 
 // Scaled time: one row answers a second.
 engine::Sequence LocationElementUI::CheckRequirements() {
-    unlockButton.SetLabel(Wording::Get("LocationCard/Checking", "Checking..."));
+    unlockButton.SetLabel(kChecking.Text());
     unlockButton.SetInteractable(false);
     for (const UnlockRequirementObjects* row : {&tableReqObjs, &coinsReqObjs, &fakeReqObjs}) {
         row->ShowLoaderOnly();
@@ -233,7 +237,7 @@ engine::Sequence LocationElementUI::CheckRequirements() {
     co_await engine::Seconds{kCheckStepSeconds};
     fakeReqObjs.ShowAnswer(true);
     const bool missing = !hasTable || !hasCoins;
-    unlockButton.SetLabel(missing ? Wording::Get("LocationCard/Unlock", "UNLOCK") : location.gotoText);
+    unlockButton.SetLabel(missing ? kUnlock.Text() : location.gotoText);
     unlockButton.SetInteractable(true);
     hasRequirementChecked = !missing;
     missingReq.SetVisible(missing);
@@ -258,8 +262,7 @@ bool LocationElementUI::PlayLocation() {
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save == nullptr || save->Coins() < location.entryfee) {
         PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(Wording::Get("LocationCard/NotEnoughTitle", "Not enough coins!"),
-                      Wording::Get("LocationCard/NotEnoughMessage", "You don't have enough coins"), {}, {});
+            ->SetData(kNotEnoughTitle.Text(), kNotEnoughMessage.Text(), {}, {});
         return false;
     }
     LocationHandler::LocationId = location.id;

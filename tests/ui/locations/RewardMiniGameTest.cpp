@@ -54,7 +54,7 @@ TEST_F(RewardMiniGameTest, ThreeSmallPrizesPayTheirCoinsAndEndTheRunAfterTheThir
     Start({25, 25, 25});
     for (int attempt = 0; attempt < RewardMiniGame::kTries; ++attempt) {
         SCOPED_TRACE(attempt);
-        EXPECT_EQ(PopupTitle(), attempt == 0 ? "FREE COINS!" : RewardMiniGame::kTryAgain);
+        EXPECT_EQ(PopupTitle(), attempt == 0 ? "FREE COINS!" : std::string(RewardMiniGame::kTryAgain.own));
         Answer("Yes");
         WatchVideo();
         EXPECT_EQ(PopupTitle(), "You've Won: 25");
@@ -100,7 +100,8 @@ TEST_F(RewardMiniGameTest, AVideoClosedBeforeItsRewardOffersTheSameTryAgain) {
     Answer("Yes");
     Answer("Yes");
     WatchVideo(2);
-    EXPECT_EQ(PopupTitle(), RewardMiniGame::kTryAgain) << "the second try again, nothing paid";
+    EXPECT_EQ(PopupTitle(), std::string(RewardMiniGame::kTryAgain.own))
+        << "the second try again, nothing paid";
     EXPECT_EQ(save->Coins(), 25);
     EXPECT_FALSE(result);
 }
@@ -109,7 +110,7 @@ TEST_F(RewardMiniGameTest, WithNoVideoTheNoticeClosesByItselfAndTheRunEnds) {
     ads->SetFill({.video = false});
     Start({});
     Answer("Yes");
-    EXPECT_EQ(PopupMessage(), RewardMiniGame::kNotAvailable);
+    EXPECT_EQ(PopupMessage(), std::string(RewardMiniGame::kNotAvailable.own));
     EXPECT_FALSE(result);
     Seconds(RewardMiniGame::kNoticeSeconds + 1);
     EXPECT_EQ(result, Result::VideoNotAvailable);
