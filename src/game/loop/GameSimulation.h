@@ -131,6 +131,9 @@ private:
     // What a remote turn waits for.
     enum class Awaited { Blind, Bid, Card };
 
+    // An interstitial at one of the table's placements, when the player's full-screen ads are on.
+    static void AskForInterstitial(const char* placement);
+
     // The game loop.
     engine::Sequence GameLoop();
     engine::Sequence ExplainWinStreak();

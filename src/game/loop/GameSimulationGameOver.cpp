@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
@@ -134,6 +135,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
         co_await table->ShowPopup(unlocked);
     }
     ++AdsWatched;
+    AskForInterstitial(IsMultiplayer() ? "MultiplayerEoG" : "EoG");
     co_await ShowEarnedGoals();
     KeepTheGame();
     const TableScene::Results results{.hand = *GetCurrentHand(),
@@ -215,7 +217,14 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
     ForceGameOver(opponent, (seat == kLocalSeat ? kPlayedForYou : kPartnerLeft).Text());
 }
 
+void GameSimulation::AskForInterstitial(const char* placement) {
+    if (AdController* ads = AdController::Instance()) {
+        ads->ShowInterstitial(placement);
+    }
+}
+
 void GameSimulation::ExitButtonPressed() {
+    AskForInterstitial("ExitGame");
     // A location game left unfinished is charged as a loss.
     if (LocationHandler* locations = LocationHandler::Instance();
         locations && LocationHandler::LocationInProgress != LocationHandler::kNoLocation) {
@@ -238,7 +247,13 @@ void GameSimulation::PauseButtonPressed() {
     table->OpenPauseMenu();
 }
 
+// A location game is played again from its card, which takes the entry fee and marks the game again.
 void GameSimulation::PlayAgainButtonPressed() {
+    if (!IsMultiplayer() && IsLocationGame()) {
+        LocationHandler::ShowLastLocation = true;
+        ExitButtonPressed();
+        return;
+    }
     table->PlayAgain(std::move(ruleBook));
 }
 

@@ -35,10 +35,10 @@ void LocationsUI::Awake() {
 
 void LocationsUI::Start() {
     canvasGroup.SetOpacity(0);
-    if (!ShowLastLocation) {
+    if (!LocationHandler::ShowLastLocation) {
         currentLocation = kOpeningCard;
     }
-    ShowLastLocation = false;
+    LocationHandler::ShowLastLocation = false;
     const LocationHandler* handler = LocationHandler::Instance();
     const std::vector<LocationInfo> shown =
         handler != nullptr ? handler->GetLocations() : std::vector<LocationInfo>{};

@@ -6,6 +6,7 @@
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
+#include "economy/LocationHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -66,7 +67,7 @@ void MainMenu::RunStartUpWork() {
     }
     ShowFirstLaunchExplainerOrRegister();
     // Back from a location game whose player asked to play again: the carousel opens on that location.
-    if (LocationsUI::ShowLastLocation) {
+    if (LocationHandler::ShowLastLocation) {
         LocationsUI::ShowUI();
     }
     joinButton.SetInteractable(false);

@@ -1,6 +1,7 @@
 // What a game leaves on the player's account: the goals earned at the table, completed and announced at
 // its end, and a location game's win, loss or abandonment, all in the save when the game is over.
 
+#include "ads/AdController.h"
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
 #include "data/LogLines.h"
@@ -161,6 +162,54 @@ TEST_F(Accounting, ALocationGameIsPaidOrChargedOnceAndTheSaveHasItsProgress) {
         // Leaving afterwards charges nothing more.
         game->ExitButtonPressed();
         EXPECT_EQ(locations->GetLocationIdData(kLocation), each.progress);
+        engine::Scene::Destroy(*game);
+        Step();
+    }
+}
+
+// Playing a location again goes back to its card, which takes the fee and marks the game again; a
+// plain game is dealt again at once.
+TEST_F(Accounting, PlayingALocationAgainGoesBackToItsCardAndAPlainGameDealsAgain) {
+    for (const bool atLocation : {true, false}) {
+        SCOPED_TRACE(atLocation ? "a location game" : "a plain game");
+        journal = {};
+        LocationHandler::ShowLastLocation = false;
+        if (atLocation) {
+            PayForLocationGame(0);
+        }
+        Begin(kJokersSeed);
+        game->autoLose = true;
+        game->loserDifferenceScore = kMargin;
+        RunToGameOver();
+        table->AnswerPrompt(true);
+        EXPECT_EQ(journal.playedAgain, !atLocation);
+        EXPECT_EQ(journal.leftTable, atLocation);
+        EXPECT_EQ(LocationHandler::ShowLastLocation, atLocation);
+        engine::Scene::Destroy(*game);
+        Step();
+        LocationHandler::IsPlayingLocation = false;
+    }
+}
+
+// The table asks for an interstitial at the end of the game and when the player leaves it; nothing is
+// asked for while the player's full-screen ads are off.
+TEST_F(Accounting, TheTableAsksForInterstitialsAtItsPlacementsOnlyWithFullScreenAdsOn) {
+    engine::Scene::Create<AdController>(nullptr);
+    std::vector<std::string> placements;
+    const auto listener = engine::Scene::Create<engine::Object>(nullptr);
+    AdController::OnInterstitialRequested.Add(
+        *listener, [&placements](const std::string& where) { placements.push_back(where); });
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "full-screen ads on" : "off");
+        placements.clear();
+        save.FullscreenAds = on;
+        Begin(kJokersSeed);
+        game->autoWin = true;
+        game->loserDifferenceScore = kMargin;
+        RunToGameOver();
+        table->AnswerPrompt(false);
+        const std::vector<std::string> expected = {"EoG", "ExitGame"};
+        EXPECT_EQ(placements, on ? expected : std::vector<std::string>{});
         engine::Scene::Destroy(*game);
         Step();
     }
