@@ -26,6 +26,7 @@ private:
     void OpenNameplates();
     void OpenAvatars();
     void OnlineOnly();
+    void OpenBank();
     void Close();
 };
 

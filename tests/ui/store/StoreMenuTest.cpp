@@ -7,6 +7,7 @@
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
+#include "ui/locations/BankMenu.h"
 #include "ui/store/AvatarsUI.h"
 #include "ui/store/Decks.h"
 #include "ui/store/FramesUI.h"
@@ -35,7 +36,7 @@ TEST_F(StoreHub, OfflineOnlyTheShopsThatNeedNoNetworkOpen) {
         {"Frames", [] { return static_cast<bool>(spades::FramesUI::Instance()); }, true},
         {"Nameplates", [] { return static_cast<bool>(spades::NameplatesUI::Instance()); }, true},
         {"Avatars", [] { return static_cast<bool>(spades::AvatarsUI::Instance()); }, false},
-        {"Bank", [] { return false; }, false},
+        {"Bank", [] { return static_cast<bool>(spades::BankMenu::Instance()); }, false},
         {"MoreGames", [] { return false; }, false},
     };
     const auto hub = spades::StoreMenu::ShowUI();
