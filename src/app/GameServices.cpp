@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
+#include "ads/AppOpenAdManager.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -161,6 +162,7 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationBackgroundHandler>(nullptr);
     engine::Scene::Create<AdController>(nullptr);
     engine::Scene::Create<AdManager>(nullptr);
+    engine::Scene::Create<AppOpenAdManager>(nullptr)->LoadAd();
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AppOpenAdManager.h"
 #include "ads/BannerAd.h"
+#include "engine/Time.h"
 #include "ui/locations/PlacesScene.h"
 
 namespace uitest {
@@ -98,6 +100,29 @@ TEST_F(AdFrontTest, TheBannerKeepsToItsStripAndAnotherRequestLeavesIt) {
     Frames(1);
     EXPECT_EQ(engine::Scene::Find("CanvasUIRoot/Banner"), banner);
     EXPECT_TRUE(ads->IsBannerShown());
+}
+
+TEST_F(AdFrontTest, TheAppOpenAdShowsWhileFreshAndLoadsAgainOnceClosed) {
+    const auto appOpen = engine::Scene::Create<spades::AppOpenAdManager>(nullptr);
+    const auto loaded = std::chrono::system_clock::now();
+    engine::Calendar::SetStart(loaded);
+    appOpen->LoadAd();
+    ASSERT_TRUE(appOpen->IsAdAvailable());
+    appOpen->ShowAdIfAvailable();
+    appOpen->ShowAdIfAvailable();
+    Frames(1);
+    EXPECT_TRUE(appOpen->IsShowingAd());
+    Close(Interstitial());
+    Frames(1);
+    EXPECT_FALSE(appOpen->IsShowingAd());
+    EXPECT_EQ(Interstitial(), nullptr) << "one creative for the two requests";
+    EXPECT_TRUE(appOpen->IsAdAvailable()) << "loaded again";
+
+    engine::Calendar::SetStart(loaded + spades::AppOpenAdManager::kFreshFor);
+    EXPECT_FALSE(appOpen->IsAdAvailable()) << "four hours on";
+    appOpen->ShowAdIfAvailable();
+    Frames(1);
+    EXPECT_EQ(Interstitial(), nullptr);
 }
 
 }  // namespace
