@@ -184,4 +184,39 @@ TEST_F(PlacesFlow, TheGoalsOpenOnceTheIntroductionsVideoHasBeenWatched) {
     EXPECT_TRUE(Shows(*driver, "DynamicObjects/Goals")) << "unlocked, the button opens the goals themselves";
 }
 
+// Leaving the table shows the game's own interstitial, over everything and the banner's strip too,
+// only while the VIP room's full-screen ads are on.
+TEST_F(PlacesFlow, LeavingTheTableShowsAnInterstitialOnlyWithFullScreenAdsOn) {
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on ? "full-screen ads on" : "off");
+        Send(*driver, "tap VIP");
+        Send(*driver, kSettle);
+        Send(*driver, std::string("set fullscreenAds ") + (on ? "on" : "off"));
+        Send(*driver, "tap VipRoom/Close");
+        Send(*driver, kSettle);
+        Send(*driver, "tap SinglePlayer");
+        Send(*driver, kSettle);
+        if (Shows(*driver, "Locations/Skip")) {
+            Send(*driver, "tap Locations/Skip");
+        } else if (Shows(*driver, "PopupTwoButton/Panel/No")) {
+            Send(*driver, "tap PopupTwoButton/Panel/No");
+        }
+        Send(*driver, "advance 3");
+        Send(*driver, "tap HouseRulesViewer/Panel/Close");
+        Send(*driver, kSettle);
+        Send(*driver, "tap PauseButton");
+        Send(*driver, "advance 1");
+        Send(*driver, "tap PauseMenu/Panel/Exit");
+        Send(*driver, "advance 1");
+        Send(*driver, "tap PopupTwoButtonWithTitleOnly/Panel/Yes");
+        Send(*driver, kSettle);
+        EXPECT_EQ(Shows(*driver, "CanvasUIRoot/Interstitial"), on);
+        if (on) {
+            Send(*driver, "tap Interstitial/Close");
+        }
+        Send(*driver, kSettle);
+        ASSERT_TRUE(Shows(*driver, "SinglePlayer")) << "back at the menu";
+    }
+}
+
 }  // namespace

@@ -94,8 +94,7 @@ TEST_F(GoalScreensTest, TheJackpotIsPaidOnceWhenAllTenHaveCounted) {
         Count(goal);
     }
     auto screen = Open();
-    EXPECT_NE(screen->Find<engine::Text>("goalLeft").Value().find(">0<"), std::string::npos)
-        << screen->Find<engine::Text>("goalLeft").Value();
+    EXPECT_EQ(screen->Find<engine::Text>("goalLeftCount").Value(), "0");
     ASSERT_TRUE(Pressable(*screen, "Claim"));
     Press(*screen, "Claim");
     Seconds(0.5);
@@ -114,7 +113,7 @@ TEST_F(GoalScreensTest, ASeasonMarkedCompletedOffersItsJackpotWhateverHasCounted
     Count(kFourAces);
     const auto screen = Open();
     EXPECT_TRUE(Pressable(*screen, "Claim"));
-    EXPECT_NE(screen->Find<engine::Text>("goalLeft").Value().find(">9<"), std::string::npos);
+    EXPECT_EQ(screen->Find<engine::Text>("goalLeftCount").Value(), "9");
 }
 
 // A late video reports false first; the goals open on its later true.
