@@ -5,6 +5,7 @@
 
 #include "data/TableInfo.h"
 #include "game/rules/HouseRules.h"
+#include "ui/leaderboards/LeaderboardPlayerUI.h"
 #include "ui/locations/LocationsUI.h"
 #include "ui/locations/PlacesScene.h"
 
@@ -164,6 +165,43 @@ TEST_F(LocationsScreenTest, ATableRequirementIsMetByTheBasicTableAVipOrInAppTabl
         EXPECT_EQ(LocationElementUI::HasRequiredTable(each.title, catalogue, each.owned), each.met)
             << "'" << each.title << "' with " << each.owned.size() << " owned";
     }
+}
+
+// Entries that come while the panel is hidden are laid out when it first shows, once; without any the
+// panel says that nobody has won here this week.
+TEST_F(LocationsScreenTest, TheLeadersPanelLaysOutTheWeeksEntriesOnceWhenItFirstShows) {
+    const auto card = Focused(*Open(3));
+    const auto rows = [&card] {
+        int count = 0;
+        for (const engine::Object* child : card->Children()) {
+            count += dynamic_cast<const spades::LeaderboardPlayerUI*>(child) != nullptr;
+        }
+        return count;
+    };
+    std::vector<spades::LeaderboardPlayerInfo> week(3);
+    for (std::size_t i = 0; i < week.size(); ++i) {
+        week[i].Rank = static_cast<std::int32_t>(i + 1);
+        week[i].DisplayName = "Player " + std::to_string(i + 1);
+    }
+    card->Leaders().LoadPlayers(week);
+    EXPECT_EQ(rows(), 0) << "hidden, nothing is laid out";
+    Press(*card, "Leaders");
+    Frames(1);
+    EXPECT_TRUE(Shown(*card, "leadersObject"));
+    EXPECT_FALSE(Shown(*card, "mainObject"));
+    EXPECT_EQ(rows(), 3);
+    EXPECT_FALSE(Shown(*card, "noDataAvailableObject"));
+    card->Leaders().LoadPlayers(week);
+    EXPECT_EQ(rows(), 3) << "laid out once";
+    Press(*card, "LeadersBack");
+    Frames(1);
+    EXPECT_TRUE(Shown(*card, "mainObject"));
+
+    Press(*LocationsUI::Instance(), "rightButton");
+    const auto next = Focused(*LocationsUI::Instance());
+    Press(*next, "Leaders");
+    Frames(1);
+    EXPECT_TRUE(Shown(*next, "noDataAvailableObject")) << "no answer from the board yet";
 }
 
 }  // namespace
