@@ -110,6 +110,7 @@ void AvatarsUI::LoadAvatars() {
         }
         row->SetActive(item.Bundle.empty());
     }
+    avatarList.LayOut();
 }
 
 void AvatarsUI::SetButtons(bool unlockEnabled, bool renewalEnabled) {

@@ -37,6 +37,7 @@ void TableMenu::Start() {
     for (const auto& table : catalogue->CoinTables) {
         SetTableData(table);
     }
+    tableList.LayOut();
 }
 
 void TableMenu::SetTableData(const TableManager::StoreTable& table) {

@@ -44,6 +44,7 @@ void TableSelectionMenu::Start() {
     if (chosen) {
         selectedTable = basic;
     }
+    tableList.LayOut();
 }
 
 engine::Ref<TableSelectionElement> TableSelectionMenu::MakeRow() {

@@ -30,6 +30,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Frame"
+                    captionName: "FrameCaption"
                     leftName: "FrameLeft"
                     rightName: "FrameRight"
                     pictureName: "frameImage"
@@ -38,6 +39,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Nameplate"
+                    captionName: "NameplateCaption"
                     leftName: "NameplateLeft"
                     rightName: "NameplateRight"
                     pictureName: "nameplateImage"
