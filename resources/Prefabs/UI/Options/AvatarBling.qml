@@ -14,10 +14,15 @@ SettingsScreen {
             width: parent.width
 
             Item {
-                objectName: "profile"
-                x: (screen.bodyWidth - 2 * Theme.panelPadding - width) / 2
-                width: 280
-                height: 400
+                implicitWidth: screen.bodyWidth - 2 * Theme.panelPadding
+                implicitHeight: 400
+
+                Item {
+                    objectName: "profile"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 280
+                    height: parent.height
+                }
             }
         }
 
