@@ -5,6 +5,7 @@
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
+#include "economy/AccountLink.h"
 #include "engine/Log.h"
 #include "ui/AudioController.h"
 
@@ -41,6 +42,7 @@ void CoinManager::CreditCoins(std::int64_t amount) {
     save->AddCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::DebitCoins(std::int64_t amount) {
@@ -53,6 +55,7 @@ void CoinManager::DebitCoins(std::int64_t amount) {
     save->TakeCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::SetCoinAmount(std::int64_t value, bool /*serverSet*/) {

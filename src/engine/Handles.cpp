@@ -195,6 +195,19 @@ void Image::SetPicture(const Picture& picture) const {
     Set("source", QUrl(PictureProvider::Add(picture.Image())));
 }
 
+Vec2 ScrollingImage::TextureOffset() const {
+    QQuickItem* item = Item();
+    if (item == nullptr) {
+        return {};
+    }
+    return {item->property("offsetX").toFloat(), item->property("offsetY").toFloat()};
+}
+
+void ScrollingImage::SetTextureOffset(Vec2 offset) const {
+    Set("offsetX", offset.x);
+    Set("offsetY", offset.y);
+}
+
 bool Button::Interactable() const {
     QQuickItem* item = Item();
     return item != nullptr && item->isEnabled();
@@ -313,6 +326,10 @@ void InputField::SetPlaceholder(std::string_view text) const {
 
 void InputField::SetPassword(bool hidden) const {
     Set("echoMode", hidden ? kEchoPassword : kEchoNormal);
+}
+
+void InputField::SetInteractable(bool interactable) const {
+    Set("enabled", interactable);
 }
 
 void InputField::OnEdited(std::function<void(std::string)> handler) const {

@@ -78,6 +78,16 @@ public:
     void SetPicture(const Picture& picture) const;
 };
 
+// A picture that fills its part of the template and scrolls within it, wrapping round like a repeating
+// texture, by an offset in widths and heights of the picture: x moves it left, y moves it down.
+class ScrollingImage : public Image {
+public:
+    static constexpr HandleKind kKind = HandleKind::ScrollingImage;
+    using Image::Image;
+    Vec2 TextureOffset() const;
+    void SetTextureOffset(Vec2 offset) const;
+};
+
 class Button : public Group {
 public:
     static constexpr HandleKind kKind = HandleKind::Button;
@@ -139,6 +149,8 @@ public:
     void SetText(std::string_view text) const;
     void SetPlaceholder(std::string_view text) const;
     void SetPassword(bool hidden) const;
+    // A field that isn't interactable shows its text faded and takes no typing.
+    void SetInteractable(bool interactable) const;
     void OnEdited(std::function<void(std::string)> handler) const;
     void OnSubmitted(std::function<void(std::string)> handler) const;
 };
