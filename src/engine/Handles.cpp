@@ -126,24 +126,6 @@ void Group::SetScale(float scale) const {
     }
 }
 
-namespace {
-
-// The parts inside first: a row's own layout decides its size, which its list then lays out.
-void PolishTree(QQuickItem* item) {
-    for (QQuickItem* child : item->childItems()) {
-        PolishTree(child);
-    }
-    item->ensurePolished();
-}
-
-}  // namespace
-
-void Group::LayOut() const {
-    if (QQuickItem* item = Item()) {
-        PolishTree(item);
-    }
-}
-
 void Group::Rename(std::string_view name) const {
     if (QQuickItem* item = Item()) {
         item->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));

@@ -41,9 +41,6 @@ public:
     void SetCanvasPosition(Vec2 position) const;
     float Scale() const;
     void SetScale(float scale) const;
-    // Lays the part and everything in it out now, as the next drawn frame would: a list just filled, a
-    // row whose buttons changed. The driver draws only when asked, so its look and taps need this.
-    void LayOut() const;
     // Degrees about the item's centre, clockwise on the canvas.
     float Rotation() const;
     void SetRotation(float degrees) const;

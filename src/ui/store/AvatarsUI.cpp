@@ -110,7 +110,6 @@ void AvatarsUI::LoadAvatars() {
         }
         row->SetActive(item.Bundle.empty());
     }
-    avatarList.LayOut();
 }
 
 void AvatarsUI::SetButtons(bool unlockEnabled, bool renewalEnabled) {

@@ -75,7 +75,6 @@ void CosmeticElementUI::ShowOnly(const engine::Button* button) const {
     for (const engine::Button* each : {&selectButton, &purchaseButton, &vipButton}) {
         each->SetVisible(each == button);
     }
-    root.LayOut();
 }
 
 void CosmeticElementUI::SetPrice(std::int64_t price) {

@@ -38,7 +38,6 @@ void CosmeticsList::CreateRows(const engine::ScrollView& list) {
         rows.push_back(row);
     }
     LoadData();
-    list.LayOut();
 }
 
 void CosmeticsList::LoadData() {

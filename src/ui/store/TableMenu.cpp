@@ -37,7 +37,6 @@ void TableMenu::Start() {
     for (const auto& table : catalogue->CoinTables) {
         SetTableData(table);
     }
-    tableList.LayOut();
 }
 
 void TableMenu::SetTableData(const TableManager::StoreTable& table) {

@@ -44,7 +44,6 @@ void TableSelectionMenu::Start() {
     if (chosen) {
         selectedTable = basic;
     }
-    tableList.LayOut();
 }
 
 engine::Ref<TableSelectionElement> TableSelectionMenu::MakeRow() {

@@ -81,7 +81,6 @@ void TableStoreElement::ShowOnly(const engine::Button& button) const {
     for (const engine::Button* each : {&purchaseButton, &selectButton, &vipButton}) {
         each->SetVisible(each == &button);
     }
-    root.LayOut();
 }
 
 CoinPurchase::Offer TableStoreElement::Offer() {
