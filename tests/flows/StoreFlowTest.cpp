@@ -154,3 +154,48 @@ TEST_F(StoreFlow, APurchaseTakesTheCoinsAndTheTableTogetherAndTheNextStartFindsB
 }
 
 }  // namespace
+
+namespace {
+
+// Avatar 15 of the built-in catalogue takes fifteen rewarded videos of fifteen seconds each.
+constexpr auto kAvatarRow = "Item15";
+constexpr int kAvatarVideos = 15;
+
+std::string AvatarPrice(DriverProcess& driver) {
+    const Json seen = Seen(Send(driver, "look"), std::string(kAvatarRow) + "/purchaseButton");
+    return seen.is_null() ? "" : seen.value("text", "");
+}
+
+TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyCountsNothing) {
+    const auto device = Device("videos", 0);
+    {
+        DriverProcess driver({"--server", kNoServer}, device);
+        Steps(driver, {"advance 3", "tap Close", kSettle, "tap Store", kSettle, "tap Avatars", kSettle});
+        ASSERT_EQ(AvatarPrice(driver), "15");
+        Steps(driver, {std::string("tap ") + kAvatarRow + "/purchaseButton", "advance 3",
+                       "tap RewardedVideo/Close", kSettle});
+        EXPECT_EQ(AvatarPrice(driver), "15") << "closed early";
+        for (int video = 1; video <= kAvatarVideos; ++video) {
+            Steps(driver, {std::string("tap ") + kAvatarRow + "/purchaseButton", "advance 16",
+                           "tap RewardedVideo/Close", kSettle});
+            if (video == 1) {
+                EXPECT_EQ(AvatarPrice(driver), "14");
+            }
+        }
+        const Json look = Send(driver, "look");
+        EXPECT_TRUE(Seen(look, std::string(kAvatarRow) + "/purchaseButton").is_null());
+        EXPECT_EQ(Seen(look, std::string(kAvatarRow) + "/selectButton").value("text", ""), "Watched");
+        std::filesystem::copy_file(device / "AppPrefs.bin", folder / "AppPrefs.bin");
+    }
+    // The save as a kill right after the last video would leave it.
+    const auto killed = folder / "videos killed";
+    std::filesystem::create_directories(killed);
+    std::filesystem::copy_file(folder / "AppPrefs.bin", killed / "AppPrefs.bin");
+    std::filesystem::copy_file(device / "settings.json", killed / "settings.json");
+    DriverProcess next({"--server", kNoServer}, killed);
+    Steps(next, {"advance 3", "tap Store", kSettle, "tap Avatars", kSettle});
+    EXPECT_EQ(Seen(Send(next, "look"), std::string(kAvatarRow) + "/selectButton").value("text", ""),
+              "Watched");
+}
+
+}  // namespace

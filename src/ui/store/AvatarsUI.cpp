@@ -145,6 +145,9 @@ void AvatarsUI::OnRewardVideoEnded(CosmeticElementUI& row, bool rewarded) {
     } else {
         UnlockAvatar(row);
     }
+    // A watched video is paid for with the player's time: a kill after it loses neither the count nor
+    // the avatar.
+    SaveLocally();
     LoadAvatars();
 }
 
