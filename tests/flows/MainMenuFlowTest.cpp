@@ -128,16 +128,17 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         const char* popup;   // the popup's title, or none
         const char* screen;  // the screen's template, or none
         const char* answer;  // what closes it
+        const char* back;    // what leaves the screen the answer opened, or none
     };
     const Case cases[] = {
-        // "Yes" leads to the registration, which comes with the accounts; "no" would start a game.
-        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes"},
-        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Credits", nullptr, "Credits", "Close"},
-        {"on", "Options", nullptr, "OptionsMenu", "Close"},
-        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
-        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
+        // "Yes" leads to the registration; "no" would start a game.
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes", "RegisterScreen/Close"},
+        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Invite", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Credits", nullptr, "Credits", "Close", nullptr},
+        {"on", "Options", nullptr, "OptionsMenu", "Close", nullptr},
+        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes", nullptr},
+        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes", nullptr},
     };
     DriverProcess driver;
     Send(driver, kPastStart);
@@ -159,6 +160,11 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         }
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
+        if (each.back != nullptr) {
+            EXPECT_TRUE(Find(Look(driver), "SinglePlayer").is_null()) << "the answer opened a screen";
+            Send(driver, std::string("tap ") + each.back);
+            Send(driver, kSettle);
+        }
         EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
@@ -196,7 +202,10 @@ TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     declined.insert(declined.end(), {"tap SinglePlayer", kSettle, "tap No"});
     const Case cases[] = {
         {"no to the login prompt", declined, "500"},
-        {"a second tap", {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap SinglePlayer"}, "250"},
+        {"a second tap",
+         {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap RegisterScreen/Close", kSettle,
+          "tap SinglePlayer"},
+         "250"},
         {"offline", {"network off", "tap SinglePlayer", kSettle, "tap Yes"}, "250"},
     };
     for (const Case& each : cases) {
