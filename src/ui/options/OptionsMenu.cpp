@@ -51,19 +51,21 @@ void OptionsMenu::OpenAudio() {
     AudioMenu::ShowUI();
 }
 
-// A registered player goes to the profile screen, which adds its opening here when it is made; anyone
-// else is asked to register first.
+// A registered player goes to the profile screen; anyone else is asked to register first.
 void OptionsMenu::OpenProfile() {
     if (!IsOnline()) {
         return;
     }
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr && save->SavedPlayer.isRegistered) {
+        if (ShowProfileMenu) {
+            ShowProfileMenu();
+        }
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
         auto yes = [] { RegisterScreen::ShowUI(); };
-        popup->SetData(kRegisterTitle, kRegisterMessage, yes, {});
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
     }
 }
 
