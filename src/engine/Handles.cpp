@@ -126,6 +126,17 @@ void Group::SetScale(float scale) const {
     }
 }
 
+float Group::Rotation() const {
+    const QQuickItem* item = Item();
+    return item ? static_cast<float>(item->rotation()) : 0.0f;
+}
+
+void Group::SetRotation(float degrees) const {
+    if (QQuickItem* item = Item()) {
+        item->setRotation(degrees);
+    }
+}
+
 Vec2 Group::Size() const {
     QQuickItem* item = Item();
     return item != nullptr ? Vec2{static_cast<float>(item->width()), static_cast<float>(item->height())}

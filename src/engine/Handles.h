@@ -38,6 +38,9 @@ public:
     void SetCanvasPosition(Vec2 position) const;
     float Scale() const;
     void SetScale(float scale) const;
+    // Degrees clockwise on the canvas, about the part's centre.
+    float Rotation() const;
+    void SetRotation(float degrees) const;
     Vec2 Size() const;
 
     const ItemLink& Link() const { return link; }
