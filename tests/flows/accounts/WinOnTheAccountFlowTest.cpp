@@ -23,6 +23,9 @@ using testsupport::DriverProcess;
 
 constexpr auto kEmail = "ann@example.com";
 constexpr auto kPassword = "correct-horse-7";
+// A skin that turns, and the deck whose back is the teal one.
+constexpr auto kChosenTable = "Table04";
+constexpr int kChosenDeck = 3;
 // Under the first-hand board rule, seed 14 ends the first hand 100 to 30 for the player's side, with the
 // player's cards played by the countdown.
 constexpr auto kWinningSeed = "seed 14";
@@ -68,10 +71,10 @@ std::string MakeAccount(const std::string& url, const fs::path& folder) {
                        {"vip_nameplate", 0},
                        {"vip_frame", 0},
                        {"Coins", 1000},
-                       {"selected_table", "Table07"},
-                       {"vip_deck", 3},
-                       {"decks", {3}},
-                       {"tables", {{{"id", "Table07"}}}}};
+                       {"selected_table", kChosenTable},
+                       {"vip_deck", kChosenDeck},
+                       {"decks", {kChosenDeck}},
+                       {"tables", {{{"id", kChosenTable}}}}};
     EXPECT_TRUE(Await(db.Merge("users/" + userId, profile)).ok);
     return userId;
 }
@@ -166,6 +169,8 @@ TEST_F(WinOnTheAccount, AWinOnTheChosenSkinAndBackPaysItsCoinsAndIsOnTheAccountA
             Send(game, step);
         }
         Shot(game, "chosen-skin-and-back");
+        Send(game, "advance 30");
+        Shot(game, "turned-skin");
         Json summary;
         for (int second = 0; second < kLongestGameSeconds && summary.is_null(); second += 10) {
             Send(game, "advance 10");
@@ -187,7 +192,7 @@ TEST_F(WinOnTheAccount, AWinOnTheChosenSkinAndBackPaysItsCoinsAndIsOnTheAccountA
     const Json stored = Stored(server->Url(), folder, "users/" + userId);
     EXPECT_EQ(stored["Coins"], 1200) << "quitting sent the win";
     EXPECT_EQ(stored["LDW"], "1") << "the day's board counted it";
-    EXPECT_EQ(stored["selected_table"], "Table07");
+    EXPECT_EQ(stored["selected_table"], kChosenTable);
 
     DriverProcess again({"--server", server->Url()}, device);
     for (const char* step : {kPastStart, kSyncing}) {
