@@ -144,10 +144,12 @@ Sequence GameSimulation::ShowGameResult(int difference) {
 }
 
 void GameSimulation::OfferAnotherGame() {
+    // Another location game is paid for at its location, so its yes leaves the table too.
+    const bool location = !IsMultiplayer() && IsLocationGame();
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = "PLAY AGAIN?",
                        .closeAfter = 0,
-                       .yes = [this] { PlayAgainButtonPressed(); },
+                       .yes = [this, location] { location ? ExitButtonPressed() : PlayAgainButtonPressed(); },
                        .no = [this] { ExitButtonPressed(); }});
 }
 
