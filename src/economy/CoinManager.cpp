@@ -20,13 +20,16 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::Start() {
-    // With a network the balance waits for the cloud profile, a logout or the first change.
-    if (reachability != nullptr && !reachability->IsReachable()) {
-        if (LocalDataManager* save = LocalDataManager::Instance()) {
-            save->Load();
-            SetCoinAmount(save->Coins(), false);
-        }
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        return;
     }
+    if (reachability != nullptr && !reachability->IsReachable()) {
+        save->Load();
+    }
+    // With a network too the balance starts from the saved count, so that a player who is not signed in
+    // can spend what the device holds; a signed-in player's cloud profile then sets it again.
+    SetCoinAmount(save->Coins(), false);
 }
 
 void CoinManager::CreditCoins(std::int64_t amount) {

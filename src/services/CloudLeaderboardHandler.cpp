@@ -127,8 +127,11 @@ void CloudLeaderboardHandler::FetchLeaderboardPlayers(LeaderboardType kind,
                                                       CloudLeaderboard::PlayersCallback callback) {
     CloudLeaderboard& board = Board(kind);
     const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
-    if (!board.Cached() && time && time->IsDateFetched() && !board.CurrentTime.empty()) {
-        StartSequence(Fetch(&board, board.CurrentTime, std::move(callback)));
+    // The period of today, not the last one this player won in: a player who has never won, or not
+    // since the period ended, sees the board that stands now.
+    const std::string period = board.GetCurrentTime();
+    if (!board.Cached() && time && time->IsDateFetched() && !period.empty()) {
+        StartSequence(Fetch(&board, period, std::move(callback)));
     } else if (callback) {
         callback(board.Cached());
     }

@@ -258,7 +258,7 @@ void PlayerDataController::LogoutFromServer() {
     engine::Ref<PlayerDataController> self(*this);
     auto loggedOff = [self] {
         if (self) {
-            self->notice(kLoggedOffTitle, kLoggedOffMessage, [self] {
+            self->notice(kLoggedOffTitle.Text(), kLoggedOffMessage.Text(), [self] {
                 if (self) {
                     self->Logout();
                 }
@@ -275,7 +275,7 @@ void PlayerDataController::LogoutFromServer() {
                 return;
             }
             // The upload before the sign-out failed: the player may stay signed in and try again later.
-            self->question(kUploadFailedTitle, kUploadFailedMessage,
+            self->question(kUploadFailedTitle.Text(), kUploadFailedMessage.Text(),
                            [loggedOff] {
                                if (ServerHandler* server = ServerHandler::Instance()) {
                                    server->SignOut({}, false);

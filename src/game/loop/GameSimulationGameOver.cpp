@@ -12,6 +12,7 @@
 #include "game/loop/GameSimulation.h"
 #include "services/PlayerDataController.h"
 #include "ui/OfflineManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -26,8 +27,6 @@ constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
 constexpr int kForcedWinCoins = 200;
-constexpr auto kGoalEarned = "Goal Earned!";
-constexpr auto kTableUnlocked = "Table Unlocked!";
 
 bool IsLocationGame() {
     return LocationHandler::IsPlayingLocation && LocationHandler::Instance() != nullptr;
@@ -41,6 +40,17 @@ void KeepTheGame() {
         saved->Save();
     }
 }
+
+constexpr Wording kYouWin{"GameSimulation", "YouWin", "YOU WIN!"};
+constexpr Wording kYouLose{"GameSimulation", "YouLose", "YOU LOSE!"};
+constexpr Wording kTie{"GameSimulation", "Tie", "TIE!"};
+constexpr Wording kPlayAgain{"GameSimulation", "PlayAgain", "PLAY AGAIN?"};
+constexpr Wording kOpponentLeft{"GameSimulation", "OpponentLeft", "Opponent's team member was disconnected."};
+constexpr Wording kPlayedForYou{"GameSimulation", "PlayedForYou", "The AI played for you 3 times."};
+constexpr Wording kPartnerLeft{"GameSimulation", "PartnerLeft", "Your team member got disconnected."};
+constexpr Wording kYouLeft{"GameSimulation", "YouLeft", "You were disconnected from the game."};
+constexpr Wording kGoalEarned{"GameSimulation", "GoalEarned", "Goal Earned!"};
+constexpr Wording kTableUnlocked{"GameSimulation", "TableUnlocked", "Table Unlocked!"};
 
 }  // namespace
 
@@ -84,7 +94,7 @@ Sequence GameSimulation::ShowEarnedGoals() {
     for (const GoalInfo& goal : earned) {
         const TableScene::PopupRequest request{.kind = Popup::SeasonGoal,
                                                .title = goal.Title,
-                                               .message = kGoalEarned,
+                                               .message = kGoalEarned.Text(),
                                                .slideIn = Sound::CoinReward};
         co_await table->ShowPopup(request);
     }
@@ -120,7 +130,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     }
     co_await ShowGameResult(difference);
     if (!tableUnlocked.empty()) {
-        const TableScene::PopupRequest unlocked{.title = kTableUnlocked, .message = tableUnlocked};
+        const TableScene::PopupRequest unlocked{.title = kTableUnlocked.Text(), .message = tableUnlocked};
         co_await table->ShowPopup(unlocked);
     }
     ++AdsWatched;
@@ -138,19 +148,29 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
 }
 
 Sequence GameSimulation::ShowGameResult(int difference) {
-    const char* title = difference > 0 ? "YOU WIN!" : difference < 0 ? "YOU LOSE!" : "TIE!";
-    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title};
+    const Wording& title = difference > 0 ? kYouWin : difference < 0 ? kYouLose : kTie;
+    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title.Text()};
     co_await table->ShowPopup(request);
+}
+
+std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::*action)()) {
+    const engine::Ref<GameSimulation> self(*this);
+    return [self, action] {
+        if (self) {
+            (self.Get()->*action)();
+        }
+    };
 }
 
 void GameSimulation::OfferAnotherGame() {
     // Another location game is paid for at its location, so its yes leaves the table too.
     const bool location = !IsMultiplayer() && IsLocationGame();
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
-                       .title = "PLAY AGAIN?",
+                       .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = [this, location] { location ? ExitButtonPressed() : PlayAgainButtonPressed(); },
-                       .no = [this] { ExitButtonPressed(); }});
+                       .yes = WhileTheTableStands(location ? &GameSimulation::ExitButtonPressed
+                                                           : &GameSimulation::PlayAgainButtonPressed),
+                       .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
 void GameSimulation::EndGameLoop() {
@@ -172,18 +192,21 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
     runTimer = false;
     StopAllSequences();
     AbandonTurn();
-    table->ShowPrompt(
-        {.kind = Popup::TitleAndPhrase,
-         .title = isWin ? "YOU WIN!" : "YOU LOSE!",
-         .message = isWin ? std::string("Opponent's team member was disconnected.") : causedReason,
-         .closeAfter = kLongMessageSeconds,
-         .onDestroy = [this, isWin] {
-             // A win by force counts whatever the network and the streak.
-             if (isWin) {
-                 CountTheWin(kForcedWinCoins);
-             }
-             ExitButtonPressed();
-         }});
+    const engine::Ref<GameSimulation> self(*this);
+    table->ShowPrompt({.kind = Popup::TitleAndPhrase,
+                       .title = (isWin ? kYouWin : kYouLose).Text(),
+                       .message = isWin ? kOpponentLeft.Text() : causedReason,
+                       .closeAfter = kLongMessageSeconds,
+                       .onDestroy = [self, isWin] {
+                           if (!self) {
+                               return;
+                           }
+                           // A win by force counts whatever the network and the streak.
+                           if (isWin) {
+                               self->CountTheWin(kForcedWinCoins);
+                           }
+                           self->ExitButtonPressed();
+                       }});
 }
 
 void GameSimulation::IncreaseTimedOutCounter(int seat) {
@@ -192,8 +215,7 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
         return;
     }
     const bool opponent = player.Team != players[kLocalSeat].Team;
-    ForceGameOver(opponent, seat == kLocalSeat ? "The AI played for you 3 times."
-                                               : "Your team member got disconnected.");
+    ForceGameOver(opponent, (seat == kLocalSeat ? kPlayedForYou : kPartnerLeft).Text());
 }
 
 void GameSimulation::ExitButtonPressed() {
@@ -230,7 +252,7 @@ void GameSimulation::OnPause(bool paused) {
         return;
     }
     if (pauseStartTime > 0 && engine::Time::Real() - pauseStartTime > MultiplayerFreezeWaitTime) {
-        ForceGameOver(false, "You were disconnected from the game.");
+        ForceGameOver(false, kYouLeft.Text());
     }
 }
 

@@ -16,12 +16,15 @@
 #include "game/loop/GameSimulation.h"
 #include "game/loop/GameTable.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(
     GameSimulation::kTemplate, [] { return engine::Ref<engine::Object>(GameSimulation::ShowUI()); });
+
+constexpr Wording kHand{"GameSimulation", "Hand", "HAND {}"};
 
 }  // namespace
 
@@ -204,7 +207,7 @@ TableScene::Header GameSimulation::MakeHeader(bool isBiddingOver) const {
         header.target = TargetText();
     }
     const PlayHand* hand = GetCurrentHand();
-    header.hand = fmt::format("HAND {}", std::max(1, HandsPlayed()));
+    header.hand = kHand.Format(std::max(1, HandsPlayed()));
     std::array<std::string, PlayHand::kTeams> books;
     for (int team = 0; team < PlayHand::kTeams; ++team) {
         int taken = 0;

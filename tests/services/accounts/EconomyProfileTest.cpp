@@ -158,10 +158,12 @@ TEST_F(EconomyProfile, AGameLeftInProgressOnTheAccountIsChargedOnceHoweverOftenI
     Device tablet(server->Url(), DeviceFolder("tablet"), std::string(32, 'b'));
     tablet.locations->locations = {LocationInfo{.id = 1, .wins = 5, .penalty = -1}};
     SignIn(tablet, "ann@example.com");
+    // The claim of the account fetches it once more, which charges the same game on the account's copy.
+    ASSERT_TRUE(RunUntil([&] { return Stored(tablet)["Locations"]["IP"] == "-1"; }))
+        << "the charge reaches the account";
     Settle(tablet);
     const LocationData charged{.wins = 1, .totalLoses = 1};
     EXPECT_EQ(tablet.locations->GetLocationIdData(1), charged);
-    EXPECT_EQ(Stored(tablet)["Locations"]["IP"], "-1") << "the charge reaches the account";
     for (int fetch = 0; fetch < 2; ++fetch) {
         tablet.backend->FetchProfile();
         RunUntil([] { return false; }, 0.5);
