@@ -184,6 +184,8 @@ private:
     void CountTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
     engine::Sequence ShowEarnedGoals();
+    // An interstitial at one of the table's placements, named for a game alone and for an online game.
+    void AskForInterstitial(const char* alone, const char* online) const;
     void OfferAnotherGame();
 
     // The screen.

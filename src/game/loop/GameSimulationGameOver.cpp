@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
@@ -84,6 +85,12 @@ void GameSimulation::CountTheWin(int coins) {
     }
 }
 
+void GameSimulation::AskForInterstitial(const char* alone, const char* online) const {
+    if (AdController* ads = AdController::Instance()) {
+        ads->ShowInterstitial(IsMultiplayer() ? online : alone);
+    }
+}
+
 Sequence GameSimulation::ShowEarnedGoals() {
     GoalHandler* goals = GoalHandler::Instance();
     if (goals == nullptr) {
@@ -134,6 +141,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
         co_await table->ShowPopup(unlocked);
     }
     ++AdsWatched;
+    AskForInterstitial("EoG", "MultiplayerEoG");
     co_await ShowEarnedGoals();
     KeepTheGame();
     const TableScene::Results results{.hand = *GetCurrentHand(),
@@ -225,6 +233,7 @@ void GameSimulation::ExitButtonPressed() {
         locations->HandleLocationInProgress();
         KeepTheGame();
     }
+    AskForInterstitial("ExitGame", "ExitGame");
     engine::Time::SetScale(1);
     // Nothing of the game goes on under the closing screens.
     runTimer = false;
