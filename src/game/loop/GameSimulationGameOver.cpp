@@ -176,9 +176,16 @@ void GameSimulation::OfferAnotherGame() {
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = WhileTheTableStands(location ? &GameSimulation::ExitButtonPressed
+                       .yes = WhileTheTableStands(location ? &GameSimulation::PlayLocationAgain
                                                            : &GameSimulation::PlayAgainButtonPressed),
                        .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
+}
+
+void GameSimulation::PlayLocationAgain() {
+    if (outside.playLocationAgain) {
+        outside.playLocationAgain();
+    }
+    ExitButtonPressed();
 }
 
 void GameSimulation::EndGameLoop() {
