@@ -302,6 +302,7 @@ void ChatRelayHandler::OnConnected(const std::string& user, const std::string& r
         const auto action = std::exchange(onConnectEvent, {});
         action();
     }
+    OnConnectedEvent.Raise();
 }
 
 void ChatRelayHandler::OnDisconnected() {

@@ -20,7 +20,6 @@ constexpr auto kMasterMark = "M";
 constexpr auto kPhraseSeat = "P";
 constexpr auto kPhraseId = "I";
 constexpr auto kPhraseKind = "T";
-constexpr auto kSender = "I";
 constexpr auto kComputerPrefix = "B";
 constexpr int kPartnerSeat = 2;
 
@@ -70,7 +69,8 @@ void MultiplayerDataController::Awake() {
         *this, [this](const std::string& user, const Json& data) { UserAskedForGameData(user, data); });
     transport.OnRequestedGameDataEvent.Add(*this,
                                            [this](const Json& data) { RequestedGameDataReceived(data); });
-    transport.OnChatDataEvent.Add(*this, [this](const Json& data) { ReceiveChatEmoticon(data); });
+    transport.OnChatDataEvent.Add(
+        *this, [this](const std::string& sender, const Json& data) { ReceiveChatEmoticon(sender, data); });
     // Mid-game a new master comes from the seated players: a newcomer to the room has no seat to act from.
     transport.MasterCandidate = [this](const std::string& userId) { return MayBecomeMaster(userId); };
 }
@@ -369,7 +369,7 @@ void MultiplayerDataController::SentChatEmoticon(int player, int id, bool isEmot
 }
 
 // A phrase shows at the seat it names, and only the seat's own device may name it.
-void MultiplayerDataController::ReceiveChatEmoticon(const Json& data) {
+void MultiplayerDataController::ReceiveChatEmoticon(const std::string& sender, const Json& data) {
     if (!table || OnlinePlayers.empty() || !data.contains(kPhraseSeat) || !data.contains(kPhraseId)) {
         return;
     }
@@ -379,7 +379,7 @@ void MultiplayerDataController::ReceiveChatEmoticon(const Json& data) {
         return;
     }
     const OnlinePlayerData& entry = OnlinePlayers[*seat];
-    if (data.value(kSender, std::string()) != entry.userId) {
+    if (sender != entry.userId) {
         engine::Log::Warning("A phrase for a seat not its sender's was dropped.");
         return;
     }

@@ -150,7 +150,7 @@ private:
     bool HasLocalEntry() const;
     bool IsComputerRecord(const std::string& userId) const;
     bool MayBecomeMaster(const std::string& userId) const;
-    void ReceiveChatEmoticon(const Json& data);
+    void ReceiveChatEmoticon(const std::string& sender, const Json& data);
 
     // The turns.
     void ReceiveDataFromServer(const std::string& sender, bool fromMaster, const Json& data);

@@ -54,7 +54,7 @@ const MultiplayerHandler::Route MultiplayerHandler::kRoutes[] = {
     {V_Public, V_JoinRoom, false, false, &MultiplayerHandler::OnJoinRoomEvent, nullptr},
     {V_Public, V_TeamFormed, false, false, &MultiplayerHandler::OnTeamFormedEvent, nullptr},
     {V_Public, V_GameData, false, false, nullptr, &MultiplayerHandler::ReceiveGameData},
-    {V_Public, V_ChatData, true, true, &MultiplayerHandler::OnChatDataEvent, nullptr},
+    {V_Public, V_ChatData, false, true, nullptr, &MultiplayerHandler::ReceiveChatData},
     {V_Public, V_PlayAgain, true, true, &MultiplayerHandler::OnPlayAgainEvent, nullptr},
 };
 
@@ -339,6 +339,12 @@ void MultiplayerHandler::ReceiveFullGameData(const std::string& sender, Json& pa
 void MultiplayerHandler::ReceiveConfirmation(const std::string& sender, Json& payload) {
     if (MayConfirm(sender, payload)) {
         OnInviteConfirmationEvent.Raise(payload);
+    }
+}
+
+void MultiplayerHandler::ReceiveChatData(const std::string& sender, Json& payload) {
+    if (payload.is_object()) {
+        OnChatDataEvent.Raise(sender, payload);
     }
 }
 
