@@ -120,6 +120,51 @@ TEST(LanguageSetting, TheMenuShowsTheSettingsLanguageAndAMissingFileKeepsItsOwnW
     }
 }
 
+// The texts that the game sets itself (popups, the VIP label, the table's header and announcements) come
+// in the player's language too, not only the templates' own wording.
+TEST(LanguageSetting, TheGamesOwnTextsShowInTheSettingsLanguage) {
+    TempFolder data;
+    std::ofstream(data.path / "settings.json") << R"({"FirstTimeLaunchApp": 1, "Language": "es"})";
+    DriverProcess driver({}, data.path);
+    Send(driver, kPastStart);
+    EXPECT_EQ(Find(Look(driver), "VIP")["text"], ">>  Sala VIP  <<");
+    struct Case {
+        const char* network;
+        const char* button;
+        const char* title;
+        const char* message;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"on", "Multiplayer", "¿Iniciar sesión o crear un perfil?",
+         "Inicia sesión o crea un perfil para ganar monedas y usar otras funciones de Valkrin.", "No"},
+        {"off", "Leaderboards", "Modo de práctica sin conexión",
+         "Esto requiere Internet. Comprueba tu conexión. Sin conexión no se pueden ganar partidas ni "
+         "monedas.",
+         "Yes"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        Send(driver, std::string("network ") + each.network);
+        Send(driver, std::string("tap ") + each.button);
+        Send(driver, kSettle);
+        const auto look = Look(driver);
+        EXPECT_EQ(Find(look, "Panel/Title")["text"], each.title) << look.dump();
+        EXPECT_EQ(Find(look, "Panel/Message")["text"], each.message) << look.dump();
+        Send(driver, std::string("tap ") + each.answer);
+        Send(driver, kSettle);
+    }
+    // Offline, the notice's button starts a practice game: the table opens with its first hand and,
+    // after the deal, calls on the player to play.
+    Send(driver, "tap SinglePlayer");
+    Send(driver, kSettle);
+    Send(driver, "tap Yes");
+    Send(driver, "advance 4");
+    const auto table = Look(driver);
+    EXPECT_EQ(Find(table, "handText")["text"], "MANO 1") << table.dump();
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
 // A signed-out player, online then offline: what each button opens, and the events it logs first.
 TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     struct Case {
@@ -273,7 +318,10 @@ TEST(CreditsVersionLabel, OpensTheStatusViewerOnEveryThirdTap) {
         Send(driver, kSettle);
         const auto look = Look(driver);
         ASSERT_FALSE(Find(look, "DebugLogger").is_null()) << look.dump();
-        EXPECT_EQ(Find(look, "DebugLogger/text")["text"], "") << "a game without a backend reports nothing";
+        const std::string report = Find(look, "DebugLogger/text")["text"];
+        EXPECT_TRUE(report.starts_with("IsAuthenticated: False\n")) << report;
+        EXPECT_NE(report.find("\nCurrent User: False\n"), std::string::npos)
+            << "nobody is signed in: " << report;
         Send(driver, "tap Close");
         Send(driver, kSettle);
         EXPECT_FALSE(Find(Look(driver), "Credits/AppVersion").is_null());
