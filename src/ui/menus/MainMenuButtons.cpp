@@ -48,22 +48,22 @@ bool OffersLocations() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-{"Store", "MM_Store_but", &MainMenu::OpenStore}, {"Logout", "", &MainMenu::Logout},
-    const MainMenu::ButtonRule MainMenu::kButtons[] = {
-        {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
-        {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
-        {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
-        {"Register", "", &MainMenu::Register},
-        {"Join", "", nullptr},
-        {"Options", "MM_Options_but", &MainMenu::OpenOptions},
-        {"Invite", "", &MainMenu::Invite},
-        {"Multiplayer", "", &MainMenu::Multiplayer},
-        {"Store", "MM_Store_but", &MainMenu::OpenStore},
-        {"Logout", "", &MainMenu::Logout},
-        {"Bank", "MM_Bank_but", &MainMenu::OpenBank},
-        {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
-        {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
-        {"Goals", "", &MainMenu::OpenGoals},
+// of the game ("Join") logs its event here and gains its action with that screen.
+const MainMenu::ButtonRule MainMenu::kButtons[] = {
+    {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
+    {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
+    {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
+    {"Register", "", &MainMenu::Register},
+    {"Join", "", nullptr},
+    {"Options", "MM_Options_but", &MainMenu::OpenOptions},
+    {"Invite", "", &MainMenu::Invite},
+    {"Multiplayer", "", &MainMenu::Multiplayer},
+    {"Store", "MM_Store_but", &MainMenu::OpenStore},
+    {"Logout", "", &MainMenu::Logout},
+    {"Bank", "MM_Bank_but", &MainMenu::OpenBank},
+    {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
+    {"VIP", "MM_GoVIP_but", &MainMenu::OpenVipRoom},
+    {"Goals", "", &MainMenu::OpenGoals},
 };
 
 void MainMenu::OnButtonPressed(const std::string& name) {
@@ -153,8 +153,8 @@ void MainMenu::Logout() {
                 }
             };
             PopupUI::ShowUI(PopupType::PopupTwoButton)
-                ->SetData(PlayerDataController::kUploadFailedTitle,
-                          PlayerDataController::kUploadFailedMessage, anyway, {});
+                ->SetData(PlayerDataController::kUploadFailedTitle.Text(),
+                          PlayerDataController::kUploadFailedMessage.Text(), anyway, {});
         },
         true);
 }

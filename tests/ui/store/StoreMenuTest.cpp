@@ -44,7 +44,7 @@ TEST_F(StoreHub, OfflineOnlyTheShopsThatNeedNoNetworkOpen) {
         TapWhenStill(*hub, each.button);
         Seconds(0.6);
         EXPECT_EQ(each.opened(), each.opens);
-        EXPECT_EQ(PopupTitle() == spades::OfflineManager::kOfflineTitle, !each.opens);
+        EXPECT_EQ(PopupTitle() == spades::OfflineManager::kOfflineTitle.Text(), !each.opens);
         if (each.opens) {
             spades::ScreenManager::Instance()->RemoveScreen();
         }
