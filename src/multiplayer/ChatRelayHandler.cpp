@@ -280,11 +280,14 @@ engine::Sequence ChatRelayHandler::ConnectAfterDisconnect() {
     }
 }
 
+// The game drops the connection itself, so nothing hears of it as a loss; the next request for a room
+// connects again.
 void ChatRelayHandler::DisconnectImmediately() {
     if (client) {
         client->Disconnect();
         client.reset();
     }
+    IsConnected = false;
     connecting = false;
     channel.reset();
 }

@@ -103,6 +103,20 @@ TEST_F(OnlineTableTest, OfTwoRoomsAskedForBeforeTheConnectionOnlyTheSecondIsJoin
     EXPECT_EQ(device.transport->GetPlayersCountInCurrentRoom(), 1);
 }
 
+// Matchmaking drops the connection at once when the app pauses; the next search connects again.
+TEST_F(OnlineTableTest, AfterTheConnectionIsDroppedAtOnceTheNextSearchConnectsAgain) {
+    Device& device = AddDevice("paused-device");
+    device.transport->DisconnectImmediately();
+    EXPECT_FALSE(device.transport->IsConnected);
+    int joined = 0;
+    device.transport->OnRandomRoomJoined.Add(*device.screen,
+                                             [&joined](const std::string&, int) { ++joined; });
+    device.transport->JoinRandomOrCreate(MultiplayerDataController::GetDefaultRoomType(), 1);
+    ASSERT_TRUE(Pump([&] { return joined == 1; }));
+    EXPECT_TRUE(device.transport->IsConnected);
+    EXPECT_TRUE(device.transport->IsMaster());
+}
+
 // The partnership decides a blind bid together: its answer counts from either of its devices, and
 // nothing else from the partner's device does.
 TEST_F(OnlineTableTest, ABlindAnswerCountsFromEitherSeatOfThePartnership) {
