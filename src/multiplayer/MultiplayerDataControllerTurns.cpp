@@ -49,7 +49,8 @@ void MultiplayerDataController::StartGame() {
     if (!table) {
         return;
     }
-    if (IsMaster()) {
+    // A master that took over from one whose start message had gone out plays from that one, as all do.
+    if (IsMaster() && !gameData.contains(GameDataMessage::kStartTurn)) {
         BeginAsMaster();
         return;
     }
@@ -92,7 +93,7 @@ void MultiplayerDataController::StartFromStartMessage() {
 engine::Sequence MultiplayerDataController::WaitForStart() {
     const double deadline = engine::Time::Real() + (table ? table->FreezeWaitSeconds() : 0);
     while (!loopStarted && table && IsMultiplayer) {
-        if (IsMaster() && HasLocalEntry()) {
+        if (IsMaster() && HasLocalEntry() && !gameData.contains(GameDataMessage::kStartTurn)) {
             BeginAsMaster();
             co_return;
         }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/rules/PseudoRandom.h"
 #include "multiplayer/live/OnlineTableDevice.h"
 
 namespace spades::testing {
@@ -155,6 +156,29 @@ TEST_F(OnlineTableTest, AMasterThatLeavesBeforeTheStartIsReplacedByOneThatStarts
     master.transport->DisconnectImmediately();
     ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
     EXPECT_THAT(bruno.table.endings, IsEmpty());
+}
+
+// A master that leaves once its start message has gone out leaves a game that all play from that start,
+// the new master included.
+TEST_F(OnlineTableTest, ANewMasterPlaysFromTheStartThatTheOldOneSent) {
+    Device& master = AddDevice("master-device");
+    Device& alice = AddDevice("alice-device");
+    Device& bruno = AddDevice("bruno-device");
+    SeatTable();
+    PseudoRandom::SetSeed(5);
+    AttachAndStart({&master});
+    ASSERT_TRUE(Pump([&] {
+        return alice.controller->CountedTurns().contains(-1) && bruno.controller->CountedTurns().contains(-1);
+    }));
+    master.transport->DisconnectImmediately();
+    ASSERT_TRUE(Pump([&] { return alice.transport->IsMaster(); }));
+
+    PseudoRandom::SetSeed(9);
+    AttachAndStart({&alice, &bruno});
+    ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
+    EXPECT_EQ(PseudoRandom::Seed(), 5) << "the new master dealt from a seed of its own";
+    SettleAll();
+    EXPECT_EQ(bruno.controller->CountedTurns().at(-1).seed, 5);
 }
 
 }  // namespace
