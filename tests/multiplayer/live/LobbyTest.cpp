@@ -173,12 +173,16 @@ TEST_F(OnlineTableTest, ANewMasterPlaysFromTheStartThatTheOldOneSent) {
     master.transport->DisconnectImmediately();
     ASSERT_TRUE(Pump([&] { return alice.transport->IsMaster(); }));
 
+    int startsAgain = 0;
+    bruno.transport->OnGameDataEvent.Add(*bruno.screen, [&startsAgain](const auto&, bool, const auto& data) {
+        startsAgain += data.value("c", "") == "-1" ? 1 : 0;
+    });
     PseudoRandom::SetSeed(9);
     AttachAndStart({&alice, &bruno});
     ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
-    EXPECT_EQ(PseudoRandom::Seed(), 5) << "the new master dealt from a seed of its own";
     SettleAll();
-    EXPECT_EQ(bruno.controller->CountedTurns().at(-1).seed, 5);
+    EXPECT_EQ(PseudoRandom::Seed(), 5) << "a device dealt from a seed of its own";
+    EXPECT_EQ(startsAgain, 0) << "the new master sent a start of its own";
 }
 
 }  // namespace
