@@ -104,6 +104,23 @@ TEST_F(OnlineTableTest, OfTwoRoomsAskedForBeforeTheConnectionOnlyTheSecondIsJoin
     EXPECT_EQ(device.transport->GetPlayersCountInCurrentRoom(), 1);
 }
 
+// A watched friend shows as online once connected, and as offline when its connection ends.
+TEST_F(OnlineTableTest, AWatchedFriendsPresenceFollowsItsConnection) {
+    Device& watcher = AddDevice("watcher-device");
+    std::vector<std::string> seen;
+    watcher.transport->OnUserStatusEvent.Add(*watcher.screen, [&seen](const std::string& user, int status) {
+        seen.push_back(fmt::format("{} {}", user, status));
+    });
+    watcher.transport->AddFriends({"friend-device"});
+    Settle(watcher);
+    Device& friendly = AddDevice("friend-device");
+    ASSERT_TRUE(Pump([&] { return seen.size() == 2; }));
+    friendly.transport->DisconnectImmediately();
+    ASSERT_TRUE(Pump([&] { return seen.size() == 3; }));
+    EXPECT_THAT(seen, ElementsAre("friend-device 0", "friend-device 2", "friend-device 0"));
+    EXPECT_EQ(watcher.transport->Friends.at("friend-device"), MultiplayerHandler::kStatusOffline);
+}
+
 // Matchmaking drops the connection at once when the app pauses; the next search connects again.
 TEST_F(OnlineTableTest, AfterTheConnectionIsDroppedAtOnceTheNextSearchConnectsAgain) {
     Device& device = AddDevice("paused-device");
