@@ -181,6 +181,7 @@ bool MultiplayerDataController::Judge(const Candidate& candidate) {
         counted.moves = {text};
         lastMessageId = std::max(lastMessageId, counted.messageId);
         gameData[turnCounter] = std::move(counted);
+        countedSenders[turnCounter] = candidate.sender;
         return true;
     }
     return false;
@@ -206,8 +207,11 @@ bool MultiplayerDataController::EnableTurn() {
     const bool localSeat = table && table->PlayerIndex() == 0;
     const auto counted = gameData.find(turnCounter);
     if (counted != gameData.end() && localSeat && !IsMaster()) {
-        // The master moved for this device's player before its own turn came here.
-        MarkLocalSeatTakenOver();
+        // The master moved for this device's player before its own turn came here; a partner's blind
+        // answer is the partnership's own.
+        if (MovedByOtherThanThisPartnership(turnCounter)) {
+            MarkLocalSeatTakenOver();
+        }
         return false;
     }
     if (entry && entry->isTimedOut) {
@@ -223,6 +227,18 @@ void MultiplayerDataController::MarkLocalSeatTakenOver() {
         entry->isTimedOut = true;
         entry->isBot = true;
     }
+}
+
+bool MultiplayerDataController::MovedByOtherThanThisPartnership(int turn) const {
+    const auto sender = countedSenders.find(turn);
+    if (sender == countedSenders.end()) {
+        return true;
+    }
+    const auto isSeatOf = [&](int localSeat) {
+        const OnlinePlayerData* entry = SeatEntry(localSeat);
+        return entry && !IsComputerRecord(entry->userId) && entry->userId == sender->second;
+    };
+    return !isSeatOf(0) && !isSeatOf(2);
 }
 
 void MultiplayerDataController::AskForDiscard() {
@@ -252,12 +268,15 @@ bool MultiplayerDataController::PlayCard(const std::string& card) {
         return false;
     }
     if (gameData.contains(turnCounter)) {
-        if (!IsMaster() && turnCounter > 0 && table->PlayerIndex() == 0) {
+        if (!IsMaster() && turnCounter > 0 && table->PlayerIndex() == 0 &&
+            MovedByOtherThanThisPartnership(turnCounter)) {
             MarkLocalSeatTakenOver();
         }
         return false;
     }
     turnCounter = std::max(turnCounter, 0);
+    // Ids no longer decide which move counts, but run on the wire as they always have: the sender's count,
+    // grown by this message, plus one.
     ++lastMessageId;
     GameDataMessage message = MakeGameData({card});
     if (IsMaster()) {
@@ -266,6 +285,7 @@ bool MultiplayerDataController::PlayCard(const std::string& card) {
     // Alone in the room nobody else can move first, and the relay sends the move to nobody.
     if (transport.GetPlayersCountInCurrentRoom() <= 1) {
         gameData[turnCounter] = message;
+        countedSenders[turnCounter] = transport.UserId;
         playedCards.push_back(card);
         isGameParsing = true;
         return true;
@@ -299,6 +319,7 @@ void MultiplayerDataController::ResetData() {
     // A turn of the last game says nothing of this one's: no turn of it is missing.
     lastRecievedTurn = 0;
     gameData.clear();
+    countedSenders.clear();
     waitingMoves.clear();
     playedCards.clear();
     fullData.reset();

@@ -161,6 +161,37 @@ TEST_F(OnlineTableTest, ABlindAnswerCountsFromEitherSeatOfThePartnership) {
     EXPECT_THAT(LastMoves(), ::testing::Each(std::string("0:BID3.0")));
 }
 
+// An answer that the partner's device sent before this device's blind turn came is the partnership's
+// own: this device's seat is not taken over by it.
+TEST_F(OnlineTableTest, APartnersEarlyBlindAnswerLeavesTheSeatWithItsPlayer) {
+    Device& master = AddDevice("master-device");
+    AddDevice("one-device");
+    Device& two = AddDevice("two-device");
+    Device& three = AddDevice("three-device");
+    SeatTable();  // master, two, one, three: two and three are partners
+    AttachAndStart();
+    ASSERT_TRUE(Pump([&] { return three.table.loopsStarted == 1 && two.table.loopsStarted == 1; }));
+
+    for (auto& device : devices) {
+        if (device.get() != &two) {
+            device->table.playerIndex = device->controller->GetLocalIndex(1);
+            device->controller->EnableTurn();
+        }
+    }
+    Send(three, "BLIND_7");
+    AwaitMoves();
+    Settle(three);
+    SettleAll();
+    two.table.playerIndex = 0;
+    two.controller->EnableTurn();
+    two.controller->AskForDiscard();
+    ASSERT_TRUE(Pump([&] { return EveryoneHasMoves(1); }));
+    EXPECT_THAT(LastMoves(), ::testing::Each(std::string("1:BLIND_7")));
+    EXPECT_FALSE(two.controller->SeatEntry(0)->isTimedOut);
+    EXPECT_FALSE(two.controller->SeatEntry(0)->isBot);
+    EXPECT_EQ(master.controller->OnlinePlayers[1].userId, "two-device");
+}
+
 // A master that leaves before its game starts is replaced, and the new master sends the start.
 TEST_F(OnlineTableTest, AMasterThatLeavesBeforeTheStartIsReplacedByOneThatStarts) {
     Device& master = AddDevice("master-device");
