@@ -257,6 +257,22 @@ TEST_F(OnlineTableTest, ADeviceThatLosesTheRelaySaysSoAndTheOthersGiveItsSeatToT
     EXPECT_THAT(master.table.notices, IsEmpty());
 }
 
+TEST_F(OnlineTableTest, WhenTheServerStopsEveryDeviceAtTheTableSaysSo) {
+    AddDevice("master-device");
+    Device& guest = AddDevice("guest-device");
+    SeatTable();
+    AttachAndStart();
+    ASSERT_TRUE(Pump([&] { return guest.table.loopsStarted == 1; }));
+    server->Stop(SIGKILL);
+    for (auto& device : devices) {
+        ASSERT_TRUE(Pump([&] { return !device->transport->IsConnected; })) << device->user;
+        EXPECT_THAT(device->table.notices,
+                    ElementsAre("DISCONNECTED: You've been disconnected from other players."))
+            << device->user;
+        EXPECT_FALSE(device->controller->IsMultiplayer) << device->user;
+    }
+}
+
 // The master keeps the turns it made, also those nobody else heard, and hands them to a device that
 // asks when its wait runs out.
 TEST_F(OnlineTableTest, ADeviceThatMissedATurnHasItFromTheMaster) {
