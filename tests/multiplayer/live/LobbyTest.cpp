@@ -121,6 +121,27 @@ TEST_F(OnlineTableTest, AWatchedFriendsPresenceFollowsItsConnection) {
     EXPECT_EQ(watcher.transport->Friends.at("friend-device"), MultiplayerHandler::kStatusOffline);
 }
 
+// After a sign-in change the game connects again: the same device speaks under the same id, and the
+// presence it had heard is forgotten with the friends it watched.
+TEST_F(OnlineTableTest, AForcedReconnectKeepsTheIdAndForgetsWhatItWatched) {
+    Device& device = AddDevice("steady-device");
+    AddDevice("friend-device");
+    device.transport->AddFriends({"friend-device"});
+    ASSERT_TRUE(Pump([&] { return device.transport->Friends.contains("friend-device"); }));
+    int connections = 0;
+    device.transport->OnConnectedEvent.Add(*device.screen, [&connections] { ++connections; });
+
+    device.controller->ConnectToServer(true);
+    ASSERT_TRUE(Pump([&] { return connections == 1; }));
+    EXPECT_EQ(device.transport->UserId, "steady-device");
+    EXPECT_TRUE(device.transport->Friends.empty());
+    EXPECT_TRUE(device.transport->UserFriendIds.empty());
+    EXPECT_TRUE(device.transport->IsConnected);
+    device.controller->ConnectToServer(false);
+    RunFor(1);
+    EXPECT_EQ(connections, 1) << "a connected transport connected again unasked";
+}
+
 // Matchmaking drops the connection at once when the app pauses; the next search connects again.
 TEST_F(OnlineTableTest, AfterTheConnectionIsDroppedAtOnceTheNextSearchConnectsAgain) {
     Device& device = AddDevice("paused-device");
