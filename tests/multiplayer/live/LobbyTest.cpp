@@ -28,6 +28,7 @@ TEST_F(OnlineTableTest, LobbiesFillInTurnAndTheirFirstDeviceIsTheirMaster) {
                 ElementsAre("d1 RandomMatchMaking_1_000111111200 1", "d2 RandomMatchMaking_1_000111111200 1",
                             "d3 RandomMatchMaking_1_000111111200 1", "d4 RandomMatchMaking_1_000111111200 1",
                             "d5 RandomMatchMaking_2_000111111200 2"));
+    SettleAll();
     Device& first = *devices[0];
     Device& second = *devices[1];
     Device& fifth = *devices[4];
@@ -87,7 +88,7 @@ TEST_F(OnlineTableTest, ARoomCodeLetsAFriendInAndACodeOfNoRoomDoesNot) {
     EXPECT_FALSE(*nowhere);
     EXPECT_EQ(friendly.transport->PlayersInRoom(),
               (std::vector<std::string>{"host-device", "friend-device"}));
-    EXPECT_EQ(host.transport->GetPlayersCountInCurrentRoom(), 2);
+    EXPECT_TRUE(Pump([&] { return host.transport->GetPlayersCountInCurrentRoom() == 2; }));
 }
 
 TEST_F(OnlineTableTest, OfTwoRoomsAskedForBeforeTheConnectionOnlyTheSecondIsJoined) {
@@ -191,7 +192,7 @@ TEST_F(OnlineTableTest, APartnersEarlyBlindAnswerLeavesTheSeatWithItsPlayer) {
     Device& three = AddDevice("three-device");
     SeatTable();  // master, two, one, three: two and three are partners
     AttachAndStart();
-    ASSERT_TRUE(Pump([&] { return three.table.loopsStarted == 1 && two.table.loopsStarted == 1; }));
+    ASSERT_TRUE(Pump([&] { return EveryoneStarted(); }));
 
     for (auto& device : devices) {
         if (device.get() != &two) {

@@ -310,11 +310,10 @@ TEST_F(OnlineTableTest, ADeviceThatCantKeepStepEndsItsGameAfterTheFreezeWait) {
     latecomer.transport->JoinNewRoomAndLeaveOlder(kRoom, [&joined](bool ok) { joined = ok; });
     ASSERT_TRUE(Pump([&] { return joined; }));
     latecomer.controller->IsMultiplayer = true;
-    for (auto& device : devices) {
-        device->table.freezeWait = 5;
-    }
+    latecomer.table.freezeWait = 5;
     AttachAndStart();
     ASSERT_TRUE(Pump([&] { return guest.table.loopsStarted == 1; }));
+    guest.table.freezeWait = 5;
     RunFor(6);
     EXPECT_EQ(latecomer.table.loopsStarted, 0);
     EXPECT_THAT(latecomer.table.endings, ElementsAre("lose You got disconnected."));
