@@ -56,7 +56,7 @@ void MultiplayerHandler::HandleMessage(const std::string& sender, const Json& me
         return;
     }
     // Read back from its text, so that every number is a 64-bit integer however it was made.
-    const std::string text = message.dump();
+    const std::string text = message.dump(-1, ' ', false, Json::error_handler_t::replace);
     engine::Log::Info("Data [{}]: {}", text.size(), text);
     Json envelope = Json::parse(text, nullptr, false);
     if (!envelope.is_object() || envelope.empty() || !envelope.contains(K_Type) ||
