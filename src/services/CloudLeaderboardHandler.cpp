@@ -12,6 +12,8 @@ namespace spades {
 
 namespace {
 
+constexpr int kDaysInWeek = 7;
+
 CloudLeaderboard LocationBoard(int id) {
     return {LeaderboardType::Weekly, "location_" + std::to_string(id) + "_leaderboard",
             CloudLeaderboardHandler::kLocationPlaces, "L" + std::to_string(id)};
@@ -146,6 +148,25 @@ void CloudLeaderboardHandler::FetchCurrentWeekLocationLeaderboard(
     } else if (callback) {
         callback(board.Cached());
     }
+}
+
+void CloudLeaderboardHandler::FetchLastWeekLocationLeaderboard(int locationId,
+                                                               CloudLeaderboard::PlayersCallback callback) {
+    if (locationId >= 0 && locationId < kLocations) {
+        StartSequence(FetchLastWeek(&Location(locationId), std::move(callback)));
+    }
+}
+
+engine::Sequence CloudLeaderboardHandler::FetchLastWeek(CloudLeaderboard* board,
+                                                        CloudLeaderboard::PlayersCallback callback) {
+    auto timeKnown = [] {
+        const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
+        return time != nullptr && time->IsDateFetched();
+    };
+    co_await engine::Until(timeKnown);
+    const auto lastWeek = std::chrono::floor<std::chrono::days>(ServerDataTimeHandler::Instance()->Now()) -
+                          std::chrono::days(kDaysInWeek);
+    co_await Fetch(board, CloudLeaderboard::GetYearWeekCombined(lastWeek), std::move(callback));
 }
 
 LeaderboardPlayerInfo CloudLeaderboardHandler::GetCurrentPlayer(LeaderboardType kind) const {

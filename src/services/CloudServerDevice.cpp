@@ -104,7 +104,7 @@ void CloudServerHandler::ForceLoginThisDevice() {
 
 engine::Sequence CloudServerHandler::ForcedLogout() {
     if (notice) {
-        notice(kLoggedOutTitle, kLoggedOutMessage, [] {
+        notice(kLoggedOutTitle.Text(), kLoggedOutMessage.Text(), [] {
             if (PlayerDataController* players = PlayerDataController::Instance()) {
                 players->Logout();
             }

@@ -4,6 +4,7 @@
 #include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/SettingsClose.h"
@@ -50,8 +51,7 @@ void OptionsMenu::OpenAudio() {
     AudioMenu::ShowUI();
 }
 
-// A registered player goes to the profile screen, anyone else is asked to register first; the
-// registration screen comes with the account work, which adds its opening here.
+// A registered player goes to the profile screen; anyone else is asked to register first.
 void OptionsMenu::OpenProfile() {
     if (!IsOnline()) {
         return;
@@ -64,7 +64,8 @@ void OptionsMenu::OpenProfile() {
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
-        popup->SetData(kRegisterTitle, kRegisterMessage, {}, {});
+        auto yes = [] { RegisterScreen::ShowUI(); };
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/options/MenuButtons.h"
 
 namespace spades {
@@ -14,9 +15,11 @@ namespace spades {
 class OptionsMenu : public FadingScreen<OptionsMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/OptionsMenu";
-    static constexpr auto kRegisterTitle = "Register or Login to access your profile?";
-    static constexpr auto kRegisterMessage =
-        "Registration is required to make changes to your profile, and access other game features.";
+    static constexpr Wording kRegisterTitle{"OptionsMenu", "RegisterTitle",
+                                            "Register or Login to access your profile?"};
+    static constexpr Wording kRegisterMessage{
+        "OptionsMenu", "RegisterMessage",
+        "Registration is required to make changes to your profile, and access other game features."};
 
     // Opens the profile screen of a registered player; the program sets it, since that screen is built on
     // this library.

@@ -146,9 +146,9 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
     } cases[] = {
         {true, "Register", "ALERT"},
         {true, "Multiplayer", ""},
-        {false, "Multiplayer", MainMenu::kLoginTitle},
+        {false, "Multiplayer", MainMenu::kLoginTitle.own.data()},
         {true, "Invite", ""},
-        {false, "Invite", MainMenu::kLoginTitle},
+        {false, "Invite", MainMenu::kLoginTitle.own.data()},
         {true, "SinglePlayer", ""},
         {false, "SinglePlayer", ""},
     };
