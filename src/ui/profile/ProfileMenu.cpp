@@ -15,8 +15,10 @@
 #include "services/ServerHandler.h"
 #include "services/SocialManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/DeleteAccount.h"
 #include "ui/options/SettingsClose.h"
-#include "ui/profile/Wording.h"
+#include "ui/store/AvatarsUI.h"
 
 namespace spades {
 namespace {
@@ -30,14 +32,13 @@ constexpr const char* kSuitPictures[kSuits] = {"Images/Cards/Faces/HA", "Images/
 
 struct SuitWord {
     char initial;
-    std::string_view key;
-    std::string_view english;
+    Wording word;
 };
 constexpr SuitWord kSuitWords[] = {
-    {'H', "ProfileMenu/Hearts", "Hearts"},
-    {'C', "ProfileMenu/Clubs", "Clubs"},
-    {'D', "ProfileMenu/Diamonds", "Diamonds"},
-    {'S', "ProfileMenu/Spades", "Spades"},
+    {'H', {"ProfileMenu", "Hearts", "Hearts"}},
+    {'C', {"ProfileMenu", "Clubs", "Clubs"}},
+    {'D', {"ProfileMenu", "Diamonds", "Diamonds"}},
+    {'S', {"ProfileMenu", "Spades", "Spades"}},
 };
 
 // An order's option, its suits named in the order its name gives them.
@@ -46,7 +47,7 @@ std::string OrderLabel(std::string_view initials) {
     for (const char initial : initials) {
         for (const SuitWord& suit : kSuitWords) {
             if (suit.initial == initial) {
-                label += (label.empty() ? "" : ", ") + Wording(suit.key, suit.english);
+                label += (label.empty() ? "" : ", ") + suit.word.Text();
             }
         }
     }
@@ -79,9 +80,8 @@ const ProfileMenu::ButtonRule ProfileMenu::kButtons[] = {
     {"Left", "", &ProfileMenu::StepLeft},
     {"Right", "", &ProfileMenu::StepRight},
     {"ChangePassword", "Profile_ChangePass_but", &ProfileMenu::ChangePassword},
-    // The e-mail change and the deletion open their screens here once the game has them.
-    {"ChangeEmail", "Profile_ChangeEmail_but", nullptr},
-    {"Delete", "Profile_Delete_submit", nullptr},
+    {"ChangeEmail", "Profile_ChangeEmail_but", &ProfileMenu::ChangeEmail},
+    {"Delete", "Profile_Delete_submit", &ProfileMenu::Delete},
     {"Logout", "Profile_Logoff_submit", &ProfileMenu::Logout},
     {"UnlockHandOrder", "", &ProfileMenu::UnlockHandOrder},
     {"Close", "", &ProfileMenu::Close},
@@ -186,8 +186,9 @@ void ProfileMenu::UseSocialAvatarTogglePressed(bool value) {
     const std::int64_t paidUntil = Record().socialAvatarExpiryDate;
     SocialManager* social = SocialManager::Instance();
     if (paidUntil == 0 || paidUntil < NowMillis() || social == nullptr) {
-        // The picture is bought for a period in the avatar store, which opens here once the game has it.
+        // The picture is bought for a period, in the avatar store.
         socialAvatarToggle.SetOn(false);
+        AvatarsUI::ShowUI();
         return;
     }
     social->LoadAvatar("", [self = engine::Ref<ProfileMenu>(*this)](SocialManager::ResultStatus result) {
@@ -263,8 +264,7 @@ void ProfileMenu::PurchaseHandOrder() {
     const CoinManager* wallet = CoinManager::Instance();
     if (wallet == nullptr || wallet->playerCoins < kHandOrderPrice) {
         PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(Wording("ProfileMenu/NotEnoughTitle", kNotEnoughTitle),
-                      Wording("ProfileMenu/NotEnoughMessage", kNotEnoughMessage), {}, {});
+            ->SetData(kNotEnoughTitle.Text(), kNotEnoughMessage.Text(), {}, {});
         return;
     }
     auto buy = [self = engine::Ref<ProfileMenu>(*this)] {
@@ -280,7 +280,7 @@ void ProfileMenu::PurchaseHandOrder() {
         self->SaveChanges();
     };
     PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
-        ->SetData(Wording("ProfileMenu/SpendTitle", kSpendTitle), "", std::move(buy), {});
+        ->SetData(kSpendTitle.Text(), "", std::move(buy), {});
 }
 
 void ProfileMenu::UnlockHandOrder() {
@@ -380,6 +380,14 @@ void ProfileMenu::ChangePassword() {
         server->ForgotPassword(Record().email, {});
     }
     passwordChangeRequested = true;
+}
+
+void ProfileMenu::ChangeEmail() {
+    ChangeEmailScreen::ShowUI();
+}
+
+void ProfileMenu::Delete() {
+    DeleteAccount::ShowUI();
 }
 
 void ProfileMenu::Logout() {

@@ -12,6 +12,7 @@
 #include "data/PlayerInfo.h"
 #include "engine/Handles.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/player/ProfileDisplayUI.h"
 
 namespace spades {
@@ -22,9 +23,10 @@ public:
     static constexpr std::int32_t kHandOrderPrice = 5000;
     static constexpr int kHandOrders = 9;
     static constexpr auto kEmptyName = "Enter your name";
-    static constexpr auto kNotEnoughTitle = "Not enough coins!";
-    static constexpr auto kNotEnoughMessage = "You don't have enough coins";
-    static constexpr auto kSpendTitle = "Spend 5000 coins?";
+    static constexpr Wording kNotEnoughTitle{"ProfileMenu", "NotEnoughTitle", "Not enough coins!"};
+    static constexpr Wording kNotEnoughMessage{"ProfileMenu", "NotEnoughMessage",
+                                               "You don't have enough coins"};
+    static constexpr Wording kSpendTitle{"ProfileMenu", "SpendTitle", "Spend 5000 coins?"};
     // Each order by the initials of the suits at positions 3, 2, 1 and 0, as it is reported.
     static constexpr std::array<std::string_view, kHandOrders> kOrderNames = {
         "SDCH", "HCDS", "SHCD", "DCHS", "SCHD", "DHCS", "CSDH", "DSHC", "CDSH"};
@@ -57,6 +59,8 @@ private:
     static const ButtonRule kButtons[];
 
     void StepLeft();
+    void ChangeEmail();
+    void Delete();
     void StepRight();
     void ChangePassword();
     void Logout();

@@ -117,7 +117,7 @@ TEST_F(BoardsScreen, AnAnswerForATabNoLongerShownIsDropped) {
     database.Answer("daily_leaderboard", {{"Bea", 5}, {"Ann", 4}});
     Frames(3);
     EXPECT_TRUE(Rows(*menu).empty()) << "the daily board's answer came while the weekly tab showed";
-    EXPECT_EQ(menu->Find<engine::Text>("noDataAvailableObject").Value(), LeaderboardsMenu::kLoading);
+    EXPECT_EQ(menu->Find<engine::Text>("noDataAvailableObject").Value(), LeaderboardsMenu::kLoading.Text());
 
     database.Answer("weekly_leaderboard", {{"Cal", 2}, {"Ann", 1}});
     Frames(3);

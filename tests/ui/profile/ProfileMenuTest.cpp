@@ -124,7 +124,8 @@ TEST_F(ProfileScreen, TheHandOrderCostsFiveThousandCoinsAndIsRefusedBelow) {
         static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view("UnlockHandOrder"));
         Frames(1);
         const bool enough = coins >= ProfileMenu::kHandOrderPrice;
-        EXPECT_EQ(PopupTitle(), enough ? ProfileMenu::kSpendTitle : ProfileMenu::kNotEnoughTitle) << coins;
+        EXPECT_EQ(PopupTitle(), (enough ? ProfileMenu::kSpendTitle : ProfileMenu::kNotEnoughTitle).Text())
+            << coins;
         static_cast<spades::UIBase&>(*spades::PopupUI::Instance()).OnButtonPressed(std::string_view("Yes"));
         Seconds(1);
         EXPECT_EQ(wallet->playerCoins, enough ? 0 : coins) << coins;
