@@ -259,6 +259,9 @@ TEST_F(BoardsFlow, ThePlayersWinsStandAmongTheOthersOnEveryTabAndTheListScrollsT
     EXPECT_FALSE(Seen(look, "MoreCoins").is_null());
     EXPECT_TRUE(Seen(look, "WeeklyPrizes").is_null());
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "Bea");
+    ASSERT_TRUE(Steps(*driver, {"tap MoreCoins", "advance 0.6"}));
+    EXPECT_FALSE(Seen(Look(*driver), "PopupMiniGame").is_null()) << "the way to more coins is the coin game";
+    ASSERT_TRUE(Steps(*driver, {"tap No", kSettle}));
 
     ASSERT_TRUE(Steps(*driver, {"tap Daily", kSettle}));
     look = Look(*driver);
@@ -323,6 +326,8 @@ TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersS
         EXPECT_EQ(TextIn(look, slot, "displayName"), "Ann") << slot;
         EXPECT_EQ(TextIn(look, slot, "wins"), "2") << slot;
     }
+    ASSERT_TRUE(Steps(*driver, {"tap Login", kSettle}));
+    EXPECT_FALSE(Seen(Look(*driver), "LoginScreen").is_null());
     const auto logOffs = CustomEvents(annFolder, "profileOptions");
     ASSERT_EQ(logOffs.size(), 2u) << "the log-out reports the visit once, and nothing follows it";
     EXPECT_EQ(logOffs[1]["profileLogOff"], true);
