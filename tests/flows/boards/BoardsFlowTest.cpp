@@ -299,7 +299,10 @@ TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersS
     EXPECT_EQ(TextOf(look, "playerName_Text"), "Annie") << "the name shows as it is typed";
     EXPECT_EQ(TextIn(look, "PopupOneButton", "Title"), "Not enough coins!")
         << "1,000 coins don't buy the hand order";
-    ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "tap Close", "advance 2"}));
+    ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "tap ChangePassword", "advance 0.5",
+                                "shot " + (shots / "profile-account.png").string()}));
+    // Back to the top first, so that no part scrolled out of the list lies over the back button.
+    ASSERT_TRUE(Steps(*driver, {"tap playerName_Text", "advance 0.5", "tap Close", "advance 2"}));
 
     const auto events = NamedEvents(annFolder);
     const auto stepped =
