@@ -129,7 +129,7 @@ void ProfileMenu::Start() {
 
 engine::Sequence ProfileMenu::ShowScreen() {
     co_await ScreenManager::FadeScreen(canvasGroup, 0, 1);
-    ReapplySocialAvatar();
+    ReapplySocialAvatar(true);
 }
 
 void ProfileMenu::Update() {
@@ -151,7 +151,8 @@ void ProfileMenu::LoadPlayerData() {
     locationInput.SetText(r.location);
     numberInput.SetText(r.phoneNumber);
     currentAvatarIndex = r.avatarIndex;
-    ReapplySocialAvatar();
+    // The store for a picture whose month is over opens once the screen has shown, not before.
+    ReapplySocialAvatar(false);
     const LocalDataManager* save = LocalDataManager::Instance();
     const bool purchased = save != nullptr && save->HandOrderPurchased;
     ShowHandOrder(purchased);
@@ -165,13 +166,17 @@ void ProfileMenu::LoadPlayerData() {
     emailText.SetVisible(!r.email.empty());
 }
 
-void ProfileMenu::ReapplySocialAvatar() {
+void ProfileMenu::ReapplySocialAvatar(bool mayOpenStore) {
     const bool uses = Record().usesSocialAvatar;
     socialAvatarToggle.SetOn(uses);
-    UseSocialAvatarTogglePressed(uses);
+    ApplySocialAvatar(uses, mayOpenStore);
 }
 
 void ProfileMenu::UseSocialAvatarTogglePressed(bool value) {
+    ApplySocialAvatar(value, true);
+}
+
+void ProfileMenu::ApplySocialAvatar(bool value, bool mayOpenStore) {
     if (!value) {
         AnalyticsController::LogEvent("Profile_FbPic_OFF");
         if (SocialManager* social = SocialManager::Instance()) {
@@ -184,11 +189,17 @@ void ProfileMenu::UseSocialAvatarTogglePressed(bool value) {
         return;
     }
     const std::int64_t paidUntil = Record().socialAvatarExpiryDate;
-    SocialManager* social = SocialManager::Instance();
-    if (paidUntil == 0 || paidUntil < NowMillis() || social == nullptr) {
-        // The picture is bought for a period, in the avatar store.
+    if (paidUntil == 0 || paidUntil < NowMillis()) {
+        // The picture is bought for a month, in the avatar store.
         socialAvatarToggle.SetOn(false);
-        AvatarsUI::ShowUI();
+        if (mayOpenStore) {
+            AvatarsUI::ShowUI();
+        }
+        return;
+    }
+    SocialManager* social = SocialManager::Instance();
+    if (social == nullptr) {
+        socialAvatarToggle.SetOn(false);
         return;
     }
     social->LoadAvatar("", [self = engine::Ref<ProfileMenu>(*this)](SocialManager::ResultStatus result) {

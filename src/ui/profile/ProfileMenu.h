@@ -67,7 +67,9 @@ private:
     void UnlockHandOrder();
     void Close();
     // The social picture as the saved record has it, again.
-    void ReapplySocialAvatar();
+    void ReapplySocialAvatar(bool mayOpenStore);
+    // A picture whose paid month is over can only be bought again, in the avatar store.
+    void ApplySocialAvatar(bool value, bool mayOpenStore);
     // The record as the card shows it now: the avatar being stepped to and the name as typed.
     PlayerInfo Preview() const;
     void ShowHandOrder(bool purchased) const;

@@ -13,9 +13,11 @@
 #include "engine/Scene.h"
 #include "support/FakeHttpClient.h"
 #include "ui/PopupUI.h"
+#include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
 #include "ui/UIBase.h"
 #include "ui/profile/ProfileMenu.h"
+#include "ui/store/AvatarsUI.h"
 
 namespace {
 
@@ -135,6 +137,19 @@ TEST_F(ProfileScreen, TheHandOrderCostsFiveThousandCoinsAndIsRefusedBelow) {
         engine::Scene::Destroy(*menu);
         Frames(1);
     }
+}
+
+TEST_F(ProfileScreen, ASocialPictureWhoseMonthIsOverOpensTheAvatarStoreOnceAndTurnsTheSwitchOff) {
+    save->SavedPlayer.usesSocialAvatar = true;
+    save->SavedPlayer.socialAvatarExpiryDate = 1;
+    const auto menu = Open();
+    Seconds(2);
+    int stores = 0;
+    for (const auto& screen : spades::ScreenManager::Instance()->Screens()) {
+        stores += dynamic_cast<spades::AvatarsUI*>(screen.Get()) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(stores, 1) << "one store above the profile, however often the switch is set from the record";
+    EXPECT_FALSE(menu->Find<engine::Toggle>("socialAvatarToggle").IsOn());
 }
 
 }  // namespace
