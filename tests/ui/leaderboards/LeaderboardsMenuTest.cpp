@@ -34,6 +34,7 @@ public:
     engine::Task<platform::DocumentSnapshot> Read(const std::string& path) override {
         engine::Task<platform::DocumentSnapshot> read;
         reads[path.substr(0, path.find('/'))] = read;
+        asked.push_back(path);
         return read;
     }
     engine::Task<platform::DocumentWrite> Merge(const std::string&, const Json&) override { return {}; }
@@ -61,6 +62,7 @@ public:
     }
 
     std::map<std::string, engine::Task<platform::DocumentSnapshot>> reads;
+    std::vector<std::string> asked;
 };
 
 class BoardsScreen : public uitest::ShellScene {
@@ -124,6 +126,18 @@ TEST_F(BoardsScreen, AnAnswerForATabNoLongerShownIsDropped) {
     EXPECT_EQ(Rows(*menu), (std::vector<std::string>{"Cal 2", "Ann 1"}));
     EXPECT_EQ(menu->Find<engine::Text>("playerRank").Value(), "Current Rank: 2")
         << "the player's own entry on the list gives the rank";
+}
+
+// A player who has never won holds no period of his own; the boards shown are today's all the same.
+TEST_F(BoardsScreen, EachTabReadsTheBoardOfTheCurrentPeriodForAPlayerWhoHasNeverWon) {
+    const auto menu = LeaderboardsMenu::ShowUI();
+    Frames(2);
+    menu->ShowLeaderboard("week");
+    menu->ShowLeaderboard("month");
+    Frames(1);
+    EXPECT_EQ(database.asked,
+              (std::vector<std::string>{"daily_leaderboard/20261229", "weekly_leaderboard/202653",
+                                        "monthly_leaderboard/202612"}));
 }
 
 TEST_F(BoardsScreen, ALinkChoosesTheFirstTabAndWhetherThePrizesShowFirst) {
