@@ -349,5 +349,36 @@ TEST_F(BoardsFlow, ABoardWithNoWinsSaysSoAndShowsNoFirstPlace) {
     EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
 }
 
+TEST_F(BoardsFlow, TheHandOrderBoughtForFiveThousandCoinsIsChosenAndKeptWithTheAccount) {
+    std::string userId;
+    {
+        Device device(server->Url(), DeviceFolder("dee"), std::string(32, 'd'));
+        Register(device, "Dee", "Dee@example.com");
+        userId = device.backend->UserId().value_or("");
+        device.save.SetCoins(6000);
+        device.players->ProfileChanged();
+        ASSERT_TRUE(RunUntil([&] { return !device.profile->PendingUpload(); }));
+    }
+    const fs::path deeFolder = folder / "dee";
+    auto driver = Start(deeFolder);
+    ASSERT_TRUE(Steps(
+        *driver, {"tap Options", kSettle, "tap Profile", kSettle, "tap UnlockHandOrder", "advance 0.6"}));
+    EXPECT_EQ(TextIn(Look(*driver), "PopupTwoButtonWithTitleOnly", "Title"), "Spend 5000 coins?");
+    ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "set handOrder 3", "advance 0.3",
+                                "shot " + (shots / "profile-hand-order.png").string()}));
+    const Json look = Look(*driver);
+    EXPECT_TRUE(Seen(look, "UnlockHandOrder").is_null());
+    EXPECT_EQ(Seen(look, "handOrder").value("value", Json()), "Diamonds, Clubs, Hearts, Spades");
+    ASSERT_TRUE(Steps(*driver, {"tap playerName_Text", "advance 0.3", "tap Close", "advance 2"}));
+
+    const Json stored = StoredProfile(*server, "Dee@example.com", userId);
+    EXPECT_EQ(stored.value("hand_order", 0), 1) << stored.dump();
+    EXPECT_EQ(stored.value("Coins", 0), 1000) << "5,000 of the 6,000 coins paid for it";
+    const auto visits = CustomEvents(deeFolder, "profileOptions");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]["handOrder"], "DCHS");
+    EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
+}
+
 }  // namespace
 }  // namespace spades::accounttest
