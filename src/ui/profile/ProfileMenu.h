@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/PlayerInfo.h"
 #include "engine/Handles.h"
@@ -73,6 +74,9 @@ private:
     // The record as the card shows it now: the avatar being stepped to and the name as typed.
     PlayerInfo Preview() const;
     void ShowHandOrder(bool purchased) const;
+    // The options of the hand-order list, in order 0 to 8.
+    static std::vector<std::string> HandOrderOptions();
+    static PlayerInfo& Record();
 
     engine::Text playerName_Text;
     engine::InputField nameInput;
