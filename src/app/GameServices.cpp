@@ -3,6 +3,7 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/AppOpenAdManager.h"
+#include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -192,6 +193,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
+    OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
 }
 
 }  // namespace spades

@@ -66,9 +66,6 @@ public:
     static inline bool IsPlayingLocation = false;
     static inline std::int32_t LocationId = 0;
     static inline std::int32_t LocationInProgress = kNoLocation;
-    // The locations carousel opens next on the card it last showed: the table sets it when the player
-    // plays a location again, so that the next game is paid for on its card like the first.
-    static inline bool ShowLastLocation = false;
 
 protected:
     void Awake() override;

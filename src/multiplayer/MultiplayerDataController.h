@@ -150,7 +150,7 @@ private:
     bool HasLocalEntry() const;
     bool IsComputerRecord(const std::string& userId) const;
     bool MayBecomeMaster(const std::string& userId) const;
-    void ReceiveChatEmoticon(const Json& data);
+    void ReceiveChatEmoticon(const std::string& sender, const Json& data);
 
     // The turns.
     void ReceiveDataFromServer(const std::string& sender, bool fromMaster, const Json& data);
@@ -165,6 +165,7 @@ private:
     void UserAskedForGameData(const std::string& user, const Json& data);
     void RequestedGameDataReceived(const Json& data);
     void MarkLocalSeatTakenOver();
+    bool MovedByOtherThanThisPartnership(int turn) const;
     GameDataMessage MakeGameData(std::vector<std::string> moves) const;
     engine::Sequence SendFullGameDataWhenReady(std::string user);
 
@@ -183,6 +184,8 @@ private:
     // The counted move of every turn decided here, by turn, as its message with that one move; the start
     // message under its own turn number.
     std::map<int, GameDataMessage> gameData;
+    // Who sent the counted move of each turn.
+    std::map<int, std::string> countedSenders;
     std::map<int, std::vector<Candidate>> waitingMoves;
     std::vector<std::string> playedCards;
     int turnCounter = -1;

@@ -2,7 +2,6 @@
 // the repair of a turn this device missed.
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -13,7 +12,6 @@ namespace spades {
 
 namespace {
 
-constexpr auto kAskedTurn = "c";
 constexpr int kPartnerOffset = 2;
 constexpr int kBooks = 13;
 constexpr int kNoCard = 255;
@@ -51,7 +49,8 @@ void MultiplayerDataController::StartGame() {
     if (!table) {
         return;
     }
-    if (IsMaster()) {
+    // A master that took over from one whose start message had gone out plays from that one, as all do.
+    if (IsMaster() && !gameData.contains(GameDataMessage::kStartTurn)) {
         BeginAsMaster();
         return;
     }
@@ -94,7 +93,7 @@ void MultiplayerDataController::StartFromStartMessage() {
 engine::Sequence MultiplayerDataController::WaitForStart() {
     const double deadline = engine::Time::Real() + (table ? table->FreezeWaitSeconds() : 0);
     while (!loopStarted && table && IsMultiplayer) {
-        if (IsMaster() && HasLocalEntry()) {
+        if (IsMaster() && HasLocalEntry() && !gameData.contains(GameDataMessage::kStartTurn)) {
             BeginAsMaster();
             co_return;
         }
@@ -182,6 +181,7 @@ bool MultiplayerDataController::Judge(const Candidate& candidate) {
         counted.moves = {text};
         lastMessageId = std::max(lastMessageId, counted.messageId);
         gameData[turnCounter] = std::move(counted);
+        countedSenders[turnCounter] = candidate.sender;
         return true;
     }
     return false;
@@ -207,8 +207,11 @@ bool MultiplayerDataController::EnableTurn() {
     const bool localSeat = table && table->PlayerIndex() == 0;
     const auto counted = gameData.find(turnCounter);
     if (counted != gameData.end() && localSeat && !IsMaster()) {
-        // The master moved for this device's player before its own turn came here.
-        MarkLocalSeatTakenOver();
+        // The master moved for this device's player before its own turn came here; a partner's blind
+        // answer is the partnership's own.
+        if (MovedByOtherThanThisPartnership(turnCounter)) {
+            MarkLocalSeatTakenOver();
+        }
         return false;
     }
     if (entry && entry->isTimedOut) {
@@ -224,6 +227,18 @@ void MultiplayerDataController::MarkLocalSeatTakenOver() {
         entry->isTimedOut = true;
         entry->isBot = true;
     }
+}
+
+bool MultiplayerDataController::MovedByOtherThanThisPartnership(int turn) const {
+    const auto sender = countedSenders.find(turn);
+    if (sender == countedSenders.end()) {
+        return true;
+    }
+    const auto isSeatOf = [&](int localSeat) {
+        const OnlinePlayerData* entry = SeatEntry(localSeat);
+        return entry && !IsComputerRecord(entry->userId) && entry->userId == sender->second;
+    };
+    return !isSeatOf(0) && !isSeatOf(2);
 }
 
 void MultiplayerDataController::AskForDiscard() {
@@ -253,12 +268,15 @@ bool MultiplayerDataController::PlayCard(const std::string& card) {
         return false;
     }
     if (gameData.contains(turnCounter)) {
-        if (!IsMaster() && turnCounter > 0 && table->PlayerIndex() == 0) {
+        if (!IsMaster() && turnCounter > 0 && table->PlayerIndex() == 0 &&
+            MovedByOtherThanThisPartnership(turnCounter)) {
             MarkLocalSeatTakenOver();
         }
         return false;
     }
     turnCounter = std::max(turnCounter, 0);
+    // Ids no longer decide which move counts, but run on the wire as they always have: the sender's count,
+    // grown by this message, plus one.
     ++lastMessageId;
     GameDataMessage message = MakeGameData({card});
     if (IsMaster()) {
@@ -267,6 +285,7 @@ bool MultiplayerDataController::PlayCard(const std::string& card) {
     // Alone in the room nobody else can move first, and the relay sends the move to nobody.
     if (transport.GetPlayersCountInCurrentRoom() <= 1) {
         gameData[turnCounter] = message;
+        countedSenders[turnCounter] = transport.UserId;
         playedCards.push_back(card);
         isGameParsing = true;
         return true;
@@ -295,65 +314,12 @@ void MultiplayerDataController::CheckForCurrentTurnAndPlayCards() {
     table->PlayMove(table->PlayerIndex(), data.moves.front());
 }
 
-// Asked once a turn: when a later turn has come and this one hasn't, or when the wait for it has run out.
-void MultiplayerDataController::AskForMissingGameData(bool waitRanOut) {
-    const bool missed = waitRanOut ? turnCounter >= 1 : turnCounter > 1 && lastRecievedTurn >= turnCounter;
-    if (missed && !gameData.contains(turnCounter) && askedForTurn != turnCounter &&
-        !transport.MasterUserId.empty() && !IsMaster()) {
-        engine::Log::Warning("Data not found for turn: {}. Ask for data from master.", turnCounter);
-        askedForTurn = turnCounter;
-        transport.RequestGameData(transport.MasterUserId, Json{{kAskedTurn, std::to_string(turnCounter)}});
-    }
-}
-
-// The master answers from every turn it has counted, its own moves included.
-void MultiplayerDataController::UserAskedForGameData(const std::string& user, const Json& data) {
-    const auto members = transport.PlayersInRoom();
-    if (!transport.IsMaster() || !members || std::ranges::find(*members, user) == members->end() ||
-        !data.is_object() || !data.contains(kAskedTurn) || !data[kAskedTurn].is_string()) {
-        return;
-    }
-    const auto& text = data[kAskedTurn].get_ref<const std::string&>();
-    int turn = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), turn);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return;
-    }
-    const auto counted = gameData.find(turn);
-    if (counted != gameData.end()) {
-        transport.SendGameData(user, counted->second.ToMap());
-    } else {
-        StartSequence(SendFullGameDataWhenReady(user));
-    }
-}
-
-engine::Sequence MultiplayerDataController::SendFullGameDataWhenReady(std::string user) {
-    auto ready = [this] { return fullData.has_value(); };
-    co_await engine::Until(ready);
-    transport.SendFullGameData(user, nullptr);
-}
-
-// An answered turn counts only from the master, which the transport has checked.
-void MultiplayerDataController::RequestedGameDataReceived(const Json& data) {
-    const auto message = GameDataMessage::Read(data);
-    if (!message || message->IsStart() || gameData.contains(message->turn) || message->turn < turnCounter) {
-        return;
-    }
-    const Candidate candidate{transport.MasterUserId, true, *message};
-    if (message->turn > turnCounter) {
-        waitingMoves[message->turn].insert(waitingMoves[message->turn].begin(), candidate);
-        return;
-    }
-    if (Judge(candidate) && !isGameParsing) {
-        CheckForCurrentTurnAndPlayCards();
-    }
-}
-
 void MultiplayerDataController::ResetData() {
     lastMessageId = 0;
     // A turn of the last game says nothing of this one's: no turn of it is missing.
     lastRecievedTurn = 0;
     gameData.clear();
+    countedSenders.clear();
     waitingMoves.clear();
     playedCards.clear();
     fullData.reset();

@@ -103,6 +103,8 @@ public:
     engine::Event<const Json&> OnPlayAgainEvent;
     engine::Event<const Json&> OnInvitedRoomDataEvent;
     engine::Event<> OnDeviceDisconnected;
+    // The connection is up and rooms can be joined: an invite link that waited for it can go on.
+    engine::Event<> OnConnectedEvent;
     // An invitation into a host's room (Q/I), with the host as "I".
     engine::Event<const Json&> OnInviteEvent;
     // A host's confirmation (R/C) from the host this device may hear it from, with the host as "I".
@@ -110,8 +112,8 @@ public:
     // A member's request for a missed turn (Q/E), and the master's answer (R/E).
     engine::Event<const std::string&, const Json&> OnGameDataRequestEvent;
     engine::Event<const Json&> OnRequestedGameDataEvent;
-    // An in-game phrase (G/X) from another device, with the sender as "I".
-    engine::Event<const Json&> OnChatDataEvent;
+    // An in-game phrase (G/X) from another device: the sender and the payload, whose "I" is the phrase.
+    engine::Event<const std::string&, const Json&> OnChatDataEvent;
 
     // The room's master is this device.
     bool IsMaster() const { return MasterUserId == UserId; }
@@ -205,6 +207,7 @@ private:
     void ReceiveRequestedGameData(const std::string& sender, Json& payload);
     void ReceiveFullGameData(const std::string& sender, Json& payload);
     void ReceiveConfirmation(const std::string& sender, Json& payload);
+    void ReceiveChatData(const std::string& sender, Json& payload);
 };
 
 }  // namespace spades

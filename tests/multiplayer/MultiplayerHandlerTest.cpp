@@ -27,9 +27,13 @@ protected:
             *owner, [this](const std::string& sender, bool fromMaster, const Json&) {
                 heard.push_back(fmt::format("game data {} {}", sender, fromMaster ? "master" : "member"));
             });
-        transport->OnChatDataEvent.Add(
-            *owner, [this](const Json& data) { heard.push_back("phrase " + data["I"].get<std::string>()); });
+        transport->OnChatDataEvent.Add(*owner, [this](const std::string& sender, const Json& data) {
+            heard.push_back(fmt::format("phrase {} from {}", data["I"].get<std::string>(), sender));
+        });
         transport->OnPlayAgainEvent.Add(*owner, [this](const Json&) { heard.push_back("play again"); });
+        transport->OnRequestedGameDataEvent.Add(*owner,
+                                                [this](const Json&) { heard.push_back("answered turn"); });
+        transport->OnFullGameDataEvent.Add(*owner, [this](const Json&) { heard.push_back("full data"); });
         transport->OnInviteConfirmationEvent.Add(*owner,
                                                  [this](const Json&) { heard.push_back("confirmed"); });
         transport->OnUserDetailsEvent.Add(

@@ -9,6 +9,7 @@
 #include "engine/Scene.h"
 #include "multiplayer/FakeTransport.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/RecordingTable.h"
 
 namespace spades::testing {
 namespace {
@@ -156,6 +157,48 @@ TEST_F(RosterTest, SomeRoomsShowALocationChosenByTheirName) {
     EXPECT_EQ(shown, (std::set<int>{-1, 1, 2, 3, 4}));
     controller->IsMultiplayer = false;
     EXPECT_EQ(controller->GetRandomLocation(), -1) << "alone";
+}
+
+TEST_F(RosterTest, OnceTheGameRunsARosterSentAgainChangesNoSeatAndNoFlag) {
+    transport->members = {"M", "A", "me", "C"};
+    const Json roster = Roster({"M", "A", "me", "C"}, "M");
+    transport->HandleMessage("M", {{"T", "G"}, {"W", "P"}, {"D", roster}});
+    RecordingTable table;
+    controller->AttachTable(table);
+    transport->OnPlayerJoinedOrLeft.Raise("A", false);
+    ASSERT_TRUE(controller->SeatEntry(3)->isBot) << "a device that left hands its seat to the computer";
+
+    Json renamed = roster;
+    renamed[1]["N"] = "Ann";
+    transport->HandleMessage("M", {{"T", "G"}, {"W", "P"}, {"D", renamed}});
+    EXPECT_TRUE(controller->SeatEntry(3)->isBot);
+    EXPECT_FALSE(controller->SeatEntry(3)->isConnected);
+    EXPECT_EQ(controller->SeatEntry(3)->profile.displayName, "Ann");
+
+    transport->HandleMessage("M", {{"T", "G"}, {"W", "P"}, {"D", Roster({"me", "A", "M", "C"}, "M")}});
+    EXPECT_THAT(Seats(), ElementsAreArray({"M@2", "A@3", "me@0", "C@1"})) << "a reseating roster mid-game";
+    controller->DetachTable(table);
+}
+
+TEST_F(RosterTest, APhraseShowsAtItsSendersSeatAndOnlyItsSenderMayNameThatSeat) {
+    transport->members = {"M", "A", "me", "C"};
+    transport->HandleMessage("M", {{"T", "G"}, {"W", "P"}, {"D", Roster({"M", "A", "me", "C"}, "M")}});
+    RecordingTable table;
+    controller->AttachTable(table);
+    const auto phrase = [](const char* seat, const char* id) {
+        return Json{{"T", "G"}, {"W", "X"}, {"D", {{"P", seat}, {"I", id}, {"T", "0"}}}};
+    };
+    transport->HandleMessage("A", phrase("1", "7"));   // A is server seat 1, seat 3 here
+    transport->HandleMessage("C", phrase("1", "8"));   // C names A's seat
+    transport->HandleMessage("C", phrase("9", "8"));   // no such seat
+    transport->HandleMessage("me", phrase("2", "5"));  // the echo of this device's own
+    transport->HandleMessage("M", phrase("0", "x"));
+    EXPECT_THAT(table.phrases, ElementsAreArray({"3:7"}));
+
+    controller->SentChatEmoticon(0, 4, false);
+    EXPECT_THAT(transport->sent,
+                ElementsAreArray({R"(room {"T":"G","W":"X","D":{"P":"2","I":"4","T":"0"}})"}));
+    controller->DetachTable(table);
 }
 
 TEST_F(RosterTest, AMalformedRosterLeavesTheSeatsAsTheyWere) {

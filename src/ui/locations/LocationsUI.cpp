@@ -35,10 +35,10 @@ void LocationsUI::Awake() {
 
 void LocationsUI::Start() {
     canvasGroup.SetOpacity(0);
-    if (!LocationHandler::ShowLastLocation) {
+    if (!ShowLastLocation) {
         currentLocation = kOpeningCard;
     }
-    LocationHandler::ShowLastLocation = false;
+    ShowLastLocation = false;
     const LocationHandler* handler = LocationHandler::Instance();
     const std::vector<LocationInfo> shown =
         handler != nullptr ? handler->GetLocations() : std::vector<LocationInfo>{};

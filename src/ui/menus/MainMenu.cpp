@@ -67,7 +67,7 @@ void MainMenu::RunStartUpWork() {
     }
     ShowFirstLaunchExplainerOrRegister();
     // Back from a location game whose player asked to play again: the carousel opens on that location.
-    if (LocationHandler::ShowLastLocation) {
+    if (LocationsUI::ShowLastLocation) {
         LocationsUI::ShowUI();
     }
     joinButton.SetInteractable(false);

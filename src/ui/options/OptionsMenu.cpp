@@ -23,13 +23,15 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chooser of frames and nameplates, the chat phrases, the table collection and the decks are opened
-// by their own screens' buttons here when those screens are made.
+// The chat phrases are opened by their own button here when that screen is made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
+    {"Tables", "Options_TableCol_but", &OptionsMenu::OpenTables},
+    {"Decks", "Options_Decks_but", &OptionsMenu::OpenDecks},
+    {"AvatarBling", "Options_AvatarBling_but", &OptionsMenu::OpenAvatarBling},
     {"Close", "", &OptionsMenu::Close},
 };
 
@@ -66,6 +68,24 @@ void OptionsMenu::OpenProfile() {
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
         auto yes = [] { RegisterScreen::ShowUI(); };
         popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
+    }
+}
+
+void OptionsMenu::OpenTables() {
+    if (ShowTableCollection) {
+        ShowTableCollection();
+    }
+}
+
+void OptionsMenu::OpenDecks() {
+    if (ShowDeckChooser) {
+        ShowDeckChooser();
+    }
+}
+
+void OptionsMenu::OpenAvatarBling() {
+    if (ShowAvatarBling) {
+        ShowAvatarBling();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/locations/BankMenu.h"
 #include "ui/store/AvatarsUI.h"
 #include "ui/store/BalanceLabel.h"
 #include "ui/store/Decks.h"
@@ -69,8 +68,8 @@ void StoreMenu::OpenAvatars() {
 }
 
 void StoreMenu::OpenBank() {
-    if (IsOnlineAndShowPopupIfNot()) {
-        BankMenu::ShowUI();
+    if (IsOnlineAndShowPopupIfNot() && ShowBank) {
+        ShowBank();
     }
 }
 

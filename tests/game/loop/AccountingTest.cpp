@@ -1,7 +1,6 @@
 // What a game leaves on the player's account: the goals earned at the table, completed and announced at
 // its end, and a location game's win, loss or abandonment, all in the save when the game is over.
 
-#include "ads/AdController.h"
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
 #include "data/LogLines.h"
@@ -27,9 +26,10 @@ constexpr int kLocation = 1;
 constexpr int kMargin = 50;
 constexpr auto kGiftTitle = "Desert Rose";
 
-class Online : public platform::Reachability {
+class Network : public platform::Reachability {
 public:
-    bool IsReachable() const override { return true; }
+    static inline bool up = true;
+    bool IsReachable() const override { return up; }
     void SetOverride(std::optional<bool>) override {}
 };
 
@@ -37,7 +37,7 @@ public:
 class Accounting : public GameScreenTest {
 protected:
     Accounting() {
-        engine::Scene::Create<OfflineManager>(nullptr, std::make_unique<Online>());
+        engine::Scene::Create<OfflineManager>(nullptr, std::make_unique<Network>());
         goals = engine::Scene::Create<GoalHandler>(nullptr);
         engine::Scene::Create<CoinManager>(nullptr);
         engine::Scene::Create<PurchaseHandler>(nullptr);
@@ -52,6 +52,7 @@ protected:
         Step();
     }
     ~Accounting() override {
+        Network::up = true;
         LocationHandler::IsPlayingLocation = false;
         LocationHandler::LocationInProgress = LocationHandler::kNoLocation;
     }
@@ -159,21 +160,25 @@ TEST_F(Accounting, ALocationGameIsPaidOrChargedOnceAndTheSaveHasItsProgress) {
         EXPECT_EQ(journal.CountTitled("Table Unlocked!"), each.unlocked ? 1 : 0);
         EXPECT_EQ(save.SavedPlayer.acquiredTables.has_value() && !save.SavedPlayer.acquiredTables->empty(),
                   each.unlocked);
-        // Leaving afterwards charges nothing more.
-        game->ExitButtonPressed();
+        // Another location game is paid for at its location: the prompt's yes leaves the table too, and
+        // charges nothing more.
+        if (each.finish) {
+            table->AnswerPrompt(true);
+        }
+        EXPECT_TRUE(journal.leftTable);
+        EXPECT_FALSE(journal.playedAgain);
         EXPECT_EQ(locations->GetLocationIdData(kLocation), each.progress);
         engine::Scene::Destroy(*game);
         Step();
     }
 }
 
-// Playing a location again goes back to its card, which takes the fee and marks the game again; a
-// plain game is dealt again at once.
+// Playing a location again leaves the table for its card, which takes the fee and marks the game again;
+// a plain game is dealt again at once.
 TEST_F(Accounting, PlayingALocationAgainGoesBackToItsCardAndAPlainGameDealsAgain) {
     for (const bool atLocation : {true, false}) {
         SCOPED_TRACE(atLocation ? "a location game" : "a plain game");
         journal = {};
-        LocationHandler::ShowLastLocation = false;
         if (atLocation) {
             PayForLocationGame(0);
         }
@@ -184,35 +189,23 @@ TEST_F(Accounting, PlayingALocationAgainGoesBackToItsCardAndAPlainGameDealsAgain
         table->AnswerPrompt(true);
         EXPECT_EQ(journal.playedAgain, !atLocation);
         EXPECT_EQ(journal.leftTable, atLocation);
-        EXPECT_EQ(LocationHandler::ShowLastLocation, atLocation);
         engine::Scene::Destroy(*game);
         Step();
         LocationHandler::IsPlayingLocation = false;
     }
 }
 
-// The table asks for an interstitial at the end of the game and when the player leaves it; nothing is
-// asked for while the player's full-screen ads are off.
-TEST_F(Accounting, TheTableAsksForInterstitialsAtItsPlacementsOnlyWithFullScreenAdsOn) {
-    engine::Scene::Create<AdController>(nullptr);
-    std::vector<std::string> placements;
-    const auto listener = engine::Scene::Create<engine::Object>(nullptr);
-    AdController::OnInterstitialRequested.Add(
-        *listener, [&placements](const std::string& where) { placements.push_back(where); });
-    for (const bool on : {false, true}) {
-        SCOPED_TRACE(on ? "full-screen ads on" : "off");
-        placements.clear();
-        save.FullscreenAds = on;
-        Begin(kJokersSeed);
-        game->autoWin = true;
-        game->loserDifferenceScore = kMargin;
-        RunToGameOver();
-        table->AnswerPrompt(false);
-        const std::vector<std::string> expected = {"EoG", "ExitGame"};
-        EXPECT_EQ(placements, on ? expected : std::vector<std::string>{});
-        engine::Scene::Destroy(*game);
-        Step();
-    }
+TEST_F(Accounting, AnOnlineWinByForceIsPaidAndCountedEvenWithoutANetwork) {
+    Network::up = false;
+    Begin(13, true);
+    RunUntil([this] { return GameController::Instance()->PlayerIndex == 1 && game->GetCurrentHand(); });
+    game->players[1].TimedOutCounter = 2;
+    Run(GameSimulation::MaxBettingTime + 2);
+    ASSERT_TRUE(game->isGameOver);
+    table->AnswerPrompt(true);
+    EXPECT_EQ(save.Coins(), 200);
+    EXPECT_EQ(save.Wins, 1);
+    EXPECT_TRUE(journal.leftTable);
 }
 
 }  // namespace

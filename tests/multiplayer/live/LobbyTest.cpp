@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/rules/PseudoRandom.h"
 #include "multiplayer/live/OnlineTableDevice.h"
 
 namespace spades::testing {
@@ -27,6 +28,7 @@ TEST_F(OnlineTableTest, LobbiesFillInTurnAndTheirFirstDeviceIsTheirMaster) {
                 ElementsAre("d1 RandomMatchMaking_1_000111111200 1", "d2 RandomMatchMaking_1_000111111200 1",
                             "d3 RandomMatchMaking_1_000111111200 1", "d4 RandomMatchMaking_1_000111111200 1",
                             "d5 RandomMatchMaking_2_000111111200 2"));
+    SettleAll();
     Device& first = *devices[0];
     Device& second = *devices[1];
     Device& fifth = *devices[4];
@@ -86,7 +88,7 @@ TEST_F(OnlineTableTest, ARoomCodeLetsAFriendInAndACodeOfNoRoomDoesNot) {
     EXPECT_FALSE(*nowhere);
     EXPECT_EQ(friendly.transport->PlayersInRoom(),
               (std::vector<std::string>{"host-device", "friend-device"}));
-    EXPECT_EQ(host.transport->GetPlayersCountInCurrentRoom(), 2);
+    EXPECT_TRUE(Pump([&] { return host.transport->GetPlayersCountInCurrentRoom() == 2; }));
 }
 
 TEST_F(OnlineTableTest, OfTwoRoomsAskedForBeforeTheConnectionOnlyTheSecondIsJoined) {
@@ -101,6 +103,58 @@ TEST_F(OnlineTableTest, OfTwoRoomsAskedForBeforeTheConnectionOnlyTheSecondIsJoin
     EXPECT_THAT(answers, ElementsAre("second true"));
     EXPECT_EQ(device.transport->RoomName, "222222");
     EXPECT_EQ(device.transport->GetPlayersCountInCurrentRoom(), 1);
+}
+
+// A watched friend shows as online once connected, and as offline when its connection ends.
+TEST_F(OnlineTableTest, AWatchedFriendsPresenceFollowsItsConnection) {
+    Device& watcher = AddDevice("watcher-device");
+    std::vector<std::string> seen;
+    watcher.transport->OnUserStatusEvent.Add(*watcher.screen, [&seen](const std::string& user, int status) {
+        seen.push_back(fmt::format("{} {}", user, status));
+    });
+    watcher.transport->AddFriends({"friend-device"});
+    Settle(watcher);
+    Device& friendly = AddDevice("friend-device");
+    ASSERT_TRUE(Pump([&] { return seen.size() == 2; }));
+    friendly.transport->DisconnectImmediately();
+    ASSERT_TRUE(Pump([&] { return seen.size() == 3; }));
+    EXPECT_THAT(seen, ElementsAre("friend-device 0", "friend-device 2", "friend-device 0"));
+    EXPECT_EQ(watcher.transport->Friends.at("friend-device"), MultiplayerHandler::kStatusOffline);
+}
+
+// After a sign-in change the game connects again: the same device speaks under the same id, and the
+// presence it had heard is forgotten with the friends it watched.
+TEST_F(OnlineTableTest, AForcedReconnectKeepsTheIdAndForgetsWhatItWatched) {
+    Device& device = AddDevice("steady-device");
+    AddDevice("friend-device");
+    device.transport->AddFriends({"friend-device"});
+    ASSERT_TRUE(Pump([&] { return device.transport->Friends.contains("friend-device"); }));
+    int connections = 0;
+    device.transport->OnConnectedEvent.Add(*device.screen, [&connections] { ++connections; });
+
+    device.controller->ConnectToServer(true);
+    ASSERT_TRUE(Pump([&] { return connections == 1; }));
+    EXPECT_EQ(device.transport->UserId, "steady-device");
+    EXPECT_TRUE(device.transport->Friends.empty());
+    EXPECT_TRUE(device.transport->UserFriendIds.empty());
+    EXPECT_TRUE(device.transport->IsConnected);
+    device.controller->ConnectToServer(false);
+    RunFor(1);
+    EXPECT_EQ(connections, 1) << "a connected transport connected again unasked";
+}
+
+// Matchmaking drops the connection at once when the app pauses; the next search connects again.
+TEST_F(OnlineTableTest, AfterTheConnectionIsDroppedAtOnceTheNextSearchConnectsAgain) {
+    Device& device = AddDevice("paused-device");
+    device.transport->DisconnectImmediately();
+    EXPECT_FALSE(device.transport->IsConnected);
+    int joined = 0;
+    device.transport->OnRandomRoomJoined.Add(*device.screen,
+                                             [&joined](const std::string&, int) { ++joined; });
+    device.transport->JoinRandomOrCreate(MultiplayerDataController::GetDefaultRoomType(), 1);
+    ASSERT_TRUE(Pump([&] { return joined == 1; }));
+    EXPECT_TRUE(device.transport->IsConnected);
+    EXPECT_TRUE(device.transport->IsMaster());
 }
 
 // The partnership decides a blind bid together: its answer counts from either of its devices, and
@@ -129,6 +183,37 @@ TEST_F(OnlineTableTest, ABlindAnswerCountsFromEitherSeatOfThePartnership) {
     EXPECT_THAT(LastMoves(), ::testing::Each(std::string("0:BID3.0")));
 }
 
+// An answer that the partner's device sent before this device's blind turn came is the partnership's
+// own: this device's seat is not taken over by it.
+TEST_F(OnlineTableTest, APartnersEarlyBlindAnswerLeavesTheSeatWithItsPlayer) {
+    Device& master = AddDevice("master-device");
+    AddDevice("one-device");
+    Device& two = AddDevice("two-device");
+    Device& three = AddDevice("three-device");
+    SeatTable();  // master, two, one, three: two and three are partners
+    AttachAndStart();
+    ASSERT_TRUE(Pump([&] { return EveryoneStarted(); }));
+
+    for (auto& device : devices) {
+        if (device.get() != &two) {
+            device->table.playerIndex = device->controller->GetLocalIndex(1);
+            device->controller->EnableTurn();
+        }
+    }
+    Send(three, "BLIND_7");
+    AwaitMoves();
+    Settle(three);
+    SettleAll();
+    two.table.playerIndex = 0;
+    two.controller->EnableTurn();
+    two.controller->AskForDiscard();
+    ASSERT_TRUE(Pump([&] { return EveryoneHasMoves(1); }));
+    EXPECT_THAT(LastMoves(), ::testing::Each(std::string("1:BLIND_7")));
+    EXPECT_FALSE(two.controller->SeatEntry(0)->isTimedOut);
+    EXPECT_FALSE(two.controller->SeatEntry(0)->isBot);
+    EXPECT_EQ(master.controller->OnlinePlayers[1].userId, "two-device");
+}
+
 // A master that leaves before its game starts is replaced, and the new master sends the start.
 TEST_F(OnlineTableTest, AMasterThatLeavesBeforeTheStartIsReplacedByOneThatStarts) {
     Device& master = AddDevice("master-device");
@@ -141,6 +226,33 @@ TEST_F(OnlineTableTest, AMasterThatLeavesBeforeTheStartIsReplacedByOneThatStarts
     master.transport->DisconnectImmediately();
     ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
     EXPECT_THAT(bruno.table.endings, IsEmpty());
+}
+
+// A master that leaves once its start message has gone out leaves a game that all play from that start,
+// the new master included.
+TEST_F(OnlineTableTest, ANewMasterPlaysFromTheStartThatTheOldOneSent) {
+    Device& master = AddDevice("master-device");
+    Device& alice = AddDevice("alice-device");
+    Device& bruno = AddDevice("bruno-device");
+    SeatTable();
+    PseudoRandom::SetSeed(5);
+    AttachAndStart({&master});
+    ASSERT_TRUE(Pump([&] {
+        return alice.controller->CountedTurns().contains(-1) && bruno.controller->CountedTurns().contains(-1);
+    }));
+    master.transport->DisconnectImmediately();
+    ASSERT_TRUE(Pump([&] { return alice.transport->IsMaster(); }));
+
+    int startsAgain = 0;
+    bruno.transport->OnGameDataEvent.Add(*bruno.screen, [&startsAgain](const auto&, bool, const auto& data) {
+        startsAgain += data.value("c", "") == "-1" ? 1 : 0;
+    });
+    PseudoRandom::SetSeed(9);
+    AttachAndStart({&alice, &bruno});
+    ASSERT_TRUE(Pump([&] { return alice.table.loopsStarted == 1 && bruno.table.loopsStarted == 1; }));
+    SettleAll();
+    EXPECT_EQ(PseudoRandom::Seed(), 5) << "a device dealt from a seed of its own";
+    EXPECT_EQ(startsAgain, 0) << "the new master sent a start of its own";
 }
 
 }  // namespace

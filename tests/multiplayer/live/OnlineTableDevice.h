@@ -18,47 +18,11 @@
 #include "multiplayer/ChatRelayHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/OnlineTable.h"
+#include "multiplayer/RecordingTable.h"
 #include "server/relay/RelaySettings.h"
 #include "server/support/ServerProcess.h"
 
 namespace spades::testing {
-
-// What the game screen would be told, written down.
-class RecordingTable : public OnlineTable {
-public:
-    int PlayerIndex() const override { return playerIndex; }
-    int DealerIndex() const override { return dealerIndex; }
-    void SetDealerIndex(int seat) override { dealerIndex = seat; }
-    bool IsLawfulMove(int seat, const Move& move) const override { return !lawful || lawful(seat, move); }
-    void PlayMove(int seat, const std::string& text) override {
-        moves.push_back(fmt::format("{}:{}", seat, text));
-    }
-    void InitGame() override { ++loopsStarted; }
-    void PerformTimeOutAction() override { ++timeOutActions; }
-    void ForceGameOver(bool isWin, const std::string& reason) override {
-        if (endings.empty()) {
-            endings.push_back(fmt::format("{} {}", isWin ? "win" : "lose", reason));
-        }
-    }
-    int FreezeWaitSeconds() const override { return freezeWait; }
-    void ShowNotice(const std::string& title, const std::string& message) override {
-        notices.push_back(title + ": " + message);
-    }
-    void ShowPhrase(int seat, int phraseId) override {
-        phrases.push_back(fmt::format("{}:{}", seat, phraseId));
-    }
-
-    int playerIndex = -1;
-    int dealerIndex = -1;
-    int freezeWait = 60;
-    std::function<bool(int, const Move&)> lawful;
-    std::vector<std::string> moves;  // "seat:text", seats of this device
-    int loopsStarted = 0;
-    int timeOutActions = 0;
-    std::vector<std::string> endings;
-    std::vector<std::string> notices;
-    std::vector<std::string> phrases;
-};
 
 struct Device {
     std::string user;
@@ -72,8 +36,10 @@ struct Device {
 class OnlineTableTest : public ::testing::Test {
 protected:
     static constexpr auto kRoom = "482913";
-    // Engine time runs far faster than the wall clock here, so take-overs and freeze waits pass quickly.
-    static constexpr double kFrame = 0.25;
+    // While a test waits for the relay, frames are the game's own length, so that a take-over or a freeze
+    // wait doesn't run out merely because the machine is busy; a test that lets time pass runs long frames.
+    static constexpr double kFrame = 1.0 / 60;
+    static constexpr double kLongFrame = 0.25;
 
     static void SetUpTestSuite() {
         static int argc = 1;
@@ -118,26 +84,36 @@ protected:
 
     // Runs frames of every device until the condition holds or the wall clock runs out.
     bool Pump(const std::function<bool()>& condition,
-              std::chrono::milliseconds patience = std::chrono::seconds(10)) {
+              std::chrono::milliseconds patience = std::chrono::seconds(30)) {
         const auto deadline = std::chrono::steady_clock::now() + patience;
         while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Frame(kFrame);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return condition();
     }
 
-    void Frame() {
-        engine::Time::Advance(kFrame);
+    static void Frame(double seconds) {
+        engine::Time::Advance(seconds);
         engine::Scene::RunFrame();
     }
 
-    // Engine seconds of frames, whatever happens meanwhile.
+    // Seconds of game time in long frames, whatever happens meanwhile.
     void RunFor(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) {
-            Frame();
+        for (double t = 0; t < seconds; t += kLongFrame) {
+            Frame(kLongFrame);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    // Every device at the table has started its game.
+    bool EveryoneStarted() const {
+        for (const auto& device : devices) {
+            if (device->controller->HasGame() && device->table.loopsStarted != 1) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // A round trip through the relay: whatever the device sent before has reached the relay, and whatever
@@ -171,6 +147,8 @@ protected:
             }
             Settle(*device);
         }
+        ASSERT_TRUE(
+            Pump([&] { return master.transport->GetPlayersCountInCurrentRoom() == int(seated.size()); }));
         master.transport->AskMissingProfiles();
         ASSERT_TRUE(Pump([&] { return master.transport->PlayersData.size() + 1 == seated.size(); }));
         master.controller->SendOnlinePlayerData("");

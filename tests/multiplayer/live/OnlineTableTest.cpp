@@ -257,6 +257,22 @@ TEST_F(OnlineTableTest, ADeviceThatLosesTheRelaySaysSoAndTheOthersGiveItsSeatToT
     EXPECT_THAT(master.table.notices, IsEmpty());
 }
 
+TEST_F(OnlineTableTest, WhenTheServerStopsEveryDeviceAtTheTableSaysSo) {
+    AddDevice("master-device");
+    Device& guest = AddDevice("guest-device");
+    SeatTable();
+    AttachAndStart();
+    ASSERT_TRUE(Pump([&] { return guest.table.loopsStarted == 1; }));
+    server->Stop(SIGKILL);
+    for (auto& device : devices) {
+        ASSERT_TRUE(Pump([&] { return !device->transport->IsConnected; })) << device->user;
+        EXPECT_THAT(device->table.notices,
+                    ElementsAre("DISCONNECTED: You've been disconnected from other players."))
+            << device->user;
+        EXPECT_FALSE(device->controller->IsMultiplayer) << device->user;
+    }
+}
+
 // The master keeps the turns it made, also those nobody else heard, and hands them to a device that
 // asks when its wait runs out.
 TEST_F(OnlineTableTest, ADeviceThatMissedATurnHasItFromTheMaster) {
@@ -294,11 +310,10 @@ TEST_F(OnlineTableTest, ADeviceThatCantKeepStepEndsItsGameAfterTheFreezeWait) {
     latecomer.transport->JoinNewRoomAndLeaveOlder(kRoom, [&joined](bool ok) { joined = ok; });
     ASSERT_TRUE(Pump([&] { return joined; }));
     latecomer.controller->IsMultiplayer = true;
-    for (auto& device : devices) {
-        device->table.freezeWait = 5;
-    }
+    latecomer.table.freezeWait = 5;
     AttachAndStart();
     ASSERT_TRUE(Pump([&] { return guest.table.loopsStarted == 1; }));
+    guest.table.freezeWait = 5;
     RunFor(6);
     EXPECT_EQ(latecomer.table.loopsStarted, 0);
     EXPECT_THAT(latecomer.table.endings, ElementsAre("lose You got disconnected."));

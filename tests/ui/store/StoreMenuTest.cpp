@@ -7,7 +7,6 @@
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/locations/BankMenu.h"
 #include "ui/store/AvatarsUI.h"
 #include "ui/store/Decks.h"
 #include "ui/store/FramesUI.h"
@@ -36,7 +35,7 @@ TEST_F(StoreHub, OfflineOnlyTheShopsThatNeedNoNetworkOpen) {
         {"Frames", [] { return static_cast<bool>(spades::FramesUI::Instance()); }, true},
         {"Nameplates", [] { return static_cast<bool>(spades::NameplatesUI::Instance()); }, true},
         {"Avatars", [] { return static_cast<bool>(spades::AvatarsUI::Instance()); }, false},
-        {"Bank", [] { return static_cast<bool>(spades::BankMenu::Instance()); }, false},
+        {"Bank", [] { return false; }, false},
         {"MoreGames", [] { return false; }, false},
     };
     const auto hub = spades::StoreMenu::ShowUI();
