@@ -28,12 +28,12 @@ Item {
     Slider { objectName: "Volume"; x: 40; y: 400; width: 400; height: 80; from: 0; to: 1 }
     ComboBox { objectName: "Order"; x: 40; y: 500; width: 400; height: 80; model: ["SDCH", "HCDS"] }
     TextField { objectName: "Email"; x: 40; y: 600; width: 600; height: 90 }
+    Button { objectName: "Below"; x: 40; y: 1120; width: 300; height: 60; text: "Below" }
     Flickable {
         objectName: "List"; x: 40; y: 800; width: 600; height: 300; contentHeight: 2000; clip: true
         Button { objectName: "Deep"; y: 1500; width: 300; height: 100; text: "Deep" }
         Button { objectName: "Spill"; y: 320; width: 300; height: 60; text: "Spill" }
     }
-    Button { objectName: "Below"; x: 40; y: 1120; width: 300; height: 60; text: "Below" }
     Item { objectName: "Table"; y: 1200; width: 1080; height: 720 }
 }
 )";
@@ -75,7 +75,7 @@ TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNot) {
     };
     const Case cases[] = {
         {"tap Close", nullptr},     {"tap Off", "disabled"}, {"tap Hidden", "covered by 'Controls/Veil'"},
-        {"tap Below", nullptr},  // the list's row over it is clipped away
+        {"tap Below", nullptr},  // the list drawn over it clips its row away
         {"tap Deep", nullptr},   // scrolled into view first
         {"tap Close 1", "found 1"},
     };
