@@ -43,6 +43,7 @@ private:
     Answer Quit(const Words& words, std::string_view rest);
     Answer Popup(const Words& words, std::string_view rest);
     Answer Open(const Words& words, std::string_view rest);
+    Answer Window(const Words& words, std::string_view rest);
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();

@@ -70,6 +70,7 @@ private:
     void OpenLeaderboards();
     void OpenNews();
     void Register();
+    void Logout();
     void Invite();
     void Multiplayer();
     void AskForOnlineGame(bool invite);

@@ -2,6 +2,7 @@
 
 #include "data/LocalDataManager.h"
 #include "services/AnalyticsController.h"
+#include "services/ServerHandler.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
 #include "ui/menus/CreditsMenu.h"
@@ -29,8 +30,8 @@ bool IsOnlineAndShowPopupIfNot() {
 }  // namespace
 
 // The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join", "Store", "Bank", "VIP", "Goals", "Logout") logs its event here and gains its
-// action with that screen.
+// of the game ("Join", "Store", "Bank", "VIP", "Goals") logs its event here and gains its action with
+// that screen.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
@@ -41,7 +42,7 @@ const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
     {"Store", "MM_Store_but", nullptr},
-    {"Logout", "", nullptr},
+    {"Logout", "", &MainMenu::Logout},
     {"Bank", "MM_Bank_but", nullptr},
     {"Announcement", "MM_NewsUpdate_but", &MainMenu::OpenNews},
     {"VIP", "MM_GoVIP_but", nullptr},
@@ -83,6 +84,13 @@ void MainMenu::Register() {
     if (IsRegistered()) {
         PopupUI::ShowUI(PopupType::PopupOneButton)
             ->SetData(kAlertTitle.Text(), kAlreadyRegistered.Text(), {}, {});
+    }
+}
+
+// The profile goes up first; what follows the sign-out is the backend's, so the answer is not waited for.
+void MainMenu::Logout() {
+    if (ServerHandler* backend = ServerHandler::Instance()) {
+        backend->SignOut({}, true);
     }
 }
 

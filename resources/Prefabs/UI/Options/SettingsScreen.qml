@@ -27,6 +27,7 @@ Item {
 
         Heading {
             id: heading
+            objectName: "Heading"
             anchors.centerIn: parent
             width: parent.width - 2 * (Theme.squareButton + Theme.spacing)
             horizontalAlignment: Text.AlignHCenter
