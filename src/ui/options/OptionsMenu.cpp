@@ -22,12 +22,16 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chooser of frames and nameplates, the chat phrases, the table collection and the decks are opened
-// by their own screens' buttons here when those screens are made.
+// The chooser of frames and nameplates, the chat phrases, the table collection and the decks report
+// their taps here already; their screens add the openings when they are made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
+    {"AvatarBling", "Options_AvatarBling_but", nullptr},
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
+    {"SmackTalk", "Options_Smack_but", nullptr},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
+    {"Tables", "Options_TableCol_but", nullptr},
+    {"Decks", "Options_Decks_but", nullptr},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
     {"Close", "", &OptionsMenu::Close},
 };
