@@ -19,13 +19,14 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::Start() {
-    // With a network the balance waits for the cloud profile, a logout or the first change.
-    if (reachability != nullptr && !reachability->IsReachable()) {
-        if (LocalDataManager* save = LocalDataManager::Instance()) {
-            save->Load();
-            SetCoinAmount(save->Coins(), false);
-        }
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        return;
     }
+    if (reachability != nullptr && !reachability->IsReachable()) {
+        save->Load();
+    }
+    SetCoinAmount(save->Coins(), false);
 }
 
 void CoinManager::CreditCoins(std::int64_t amount) {
@@ -71,8 +72,13 @@ void CoinManager::SetLabel(engine::Text label) {
 
 void CoinManager::ShowBalance() const {
     if (coins && coins->IsBound()) {
-        coins->SetText(StringFormatMethods::CommaFormatted(playerCoins));
+        coins->SetText(BalanceText(playerCoins));
     }
+}
+
+std::string CoinManager::BalanceText(std::int64_t balance) {
+    return balance < 0 ? "-" + StringFormatMethods::CommaFormatted(-balance)
+                       : StringFormatMethods::CommaFormatted(balance);
 }
 
 }  // namespace spades
