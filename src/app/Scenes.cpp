@@ -17,6 +17,8 @@
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/options/OptionsMenu.h"
+#include "ui/profile/ProfileMenu.h"
 #include "ui/widgets/MaterialOffsetAnimator.h"
 
 namespace spades {
@@ -64,6 +66,7 @@ void Scenes::BuildMain() {
                                                   kCloudsSpeed);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
+    OptionsMenu::ShowProfileMenu = [] { ProfileMenu::ShowUI(); };
     GameServices::StartWithMainScene(*launched);
 }
 

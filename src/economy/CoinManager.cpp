@@ -5,6 +5,7 @@
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
+#include "economy/AccountLink.h"
 #include "engine/Log.h"
 #include "ui/AudioController.h"
 
@@ -26,6 +27,8 @@ void CoinManager::Start() {
     if (reachability != nullptr && !reachability->IsReachable()) {
         save->Load();
     }
+    // With a network too the balance starts from the saved count, so that a player who is not signed in
+    // can spend what the device holds; a signed-in player's cloud profile then sets it again.
     SetCoinAmount(save->Coins(), false);
 }
 
@@ -39,6 +42,7 @@ void CoinManager::CreditCoins(std::int64_t amount) {
     save->AddCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::DebitCoins(std::int64_t amount) {
@@ -51,6 +55,7 @@ void CoinManager::DebitCoins(std::int64_t amount) {
     save->TakeCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::SetCoinAmount(std::int64_t value, bool /*serverSet*/) {

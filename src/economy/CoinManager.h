@@ -24,8 +24,9 @@ public:
 
     static CoinManager* Instance() { return instance.Get(); }
 
-    // Each plays the coin sound, changes the saved count (stopping at the ends of its range), shows it
-    // and writes the save. Amounts are positive; the operation gives the sign. There is no floor.
+    // Each plays the coin sound, changes the saved count (stopping at the ends of its range), shows it,
+    // writes the save and sends the profile. Amounts are positive; the operation gives the sign. There is no
+    // floor.
     void CreditCoins(std::int64_t amount);
     void DebitCoins(std::int64_t amount);
     // Sets the balance and the saved count, without sound and without saving. `serverSet` is not read.

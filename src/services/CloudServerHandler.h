@@ -69,6 +69,8 @@ public:
     bool HasDeviceChecked() const { return hasDeviceChecked; }
     // The signed-in account's profile has been applied or found absent, or the account is new.
     bool IsProfileSettled() const { return profileSettled; }
+    // An upload is being sent or waits for its turn.
+    bool IsUploading() const { return servingUploadTicket != nextUploadTicket; }
     platform::DocumentDatabase& Database() { return *db; }
 
 protected:

@@ -83,7 +83,8 @@ public:
     // Applies a form read by ReadServerForm: the larger coin count wins, the server's copy the rest.
     void SetLocalPlayerInfo(const ServerPlayer& player);
     void UpdateLocalPlayerInfo(const PlayerInfo& player);
-    // One won game on the daily, weekly and monthly boards; the profile then goes up with it.
+    // One won game on the daily, weekly and monthly boards, and for the location being played; the
+    // profile then goes up with it.
     void AddWinToAccount(int wins);
     // Saves the local data and sends the profile: at game over and at each claim, unlock, entry fee and
     // credit, so that no later fetch can wipe the change.

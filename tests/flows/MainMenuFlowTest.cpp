@@ -173,16 +173,17 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         const char* popup;   // the popup's title, or none
         const char* screen;  // the screen's template, or none
         const char* answer;  // what closes it
+        const char* then;    // what closes the screen that the answer opened, if any
     };
     const Case cases[] = {
-        // "Yes" leads to the registration, which comes with the accounts; "no" would start a game.
-        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes"},
-        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Credits", nullptr, "Credits", "Close"},
-        {"on", "Options", nullptr, "OptionsMenu", "Close"},
-        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
-        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
+        // "Yes" leads to the registration; "no" would start a game.
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes", "Close"},
+        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Invite", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Credits", nullptr, "Credits", "Close", nullptr},
+        {"on", "Options", nullptr, "OptionsMenu", "Close", nullptr},
+        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes", nullptr},
+        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes", nullptr},
     };
     DriverProcess driver;
     Send(driver, kPastStart);
@@ -204,6 +205,10 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         }
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
+        if (each.then != nullptr) {
+            Send(driver, std::string("tap ") + each.then);
+            Send(driver, kSettle);
+        }
         EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
@@ -221,7 +226,8 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
 }
 
 // Every way the single-player button leads to the table: the login prompt's "no", a second tap of the
-// run, and the offline notice; the game is played to the house rules set in the options.
+// run after its "yes" led to the registration, and the offline notice; the game is played to the house rules
+// set in the options.
 TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     struct Case {
         const char* name;
@@ -241,7 +247,10 @@ TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     declined.insert(declined.end(), {"tap SinglePlayer", kSettle, "tap No"});
     const Case cases[] = {
         {"no to the login prompt", declined, "500"},
-        {"a second tap", {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap SinglePlayer"}, "250"},
+        {"a second tap",
+         {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap RegisterScreen/Close", kSettle,
+          "tap SinglePlayer"},
+         "250"},
         {"offline", {"network off", "tap SinglePlayer", kSettle, "tap Yes"}, "250"},
     };
     for (const Case& each : cases) {

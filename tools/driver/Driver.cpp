@@ -8,13 +8,16 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/DeviceReports.h"
@@ -24,11 +27,25 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/AuthenticationController.h"
+#include "services/PlayerDataController.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/ChangePasswordScreen.h"
+#include "ui/account/DeleteAccount.h"
+#include "ui/account/LoginScreen.h"
+#include "ui/account/RegisterScreen.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/options/TutorialMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace driver {
 namespace {
@@ -99,10 +116,10 @@ void ScrollIntoView(QQuickItem* item) {
     }
 }
 
-// What a finger at the seen object's centre would press instead of it, if anything.
-std::optional<std::string> CoveredBy(const Seen& seen) {
-    const engine::Vec2 centre = seen.Centre();
-    QQuickItem* top = SceneLook::TopmostAt(centre);
+// What a finger at the canvas point would press instead of the seen object, if anything; "" when it
+// would press nothing at all, as outside a turned card's corners.
+std::optional<std::string> CoveredAt(const Seen& seen, engine::Vec2 point) {
+    QQuickItem* top = SceneLook::TopmostAt(point);
     if (seen.item != nullptr) {
         if (top == nullptr || IsInside(top, seen.item) || IsInside(seen.item, top)) {
             return std::nullopt;
@@ -112,10 +129,44 @@ std::optional<std::string> CoveredBy(const Seen& seen) {
     if (top != nullptr) {
         return SceneLook::PathOf(top);
     }
-    const engine::Vec3 world = engine::Canvas::ToWorld(centre);
+    if (!seen.object || seen.object->GetCollider() == nullptr) {
+        return std::nullopt;
+    }
+    const engine::Vec3 world = engine::Canvas::ToWorld(point);
     const auto hit = engine::Collider::RayCast({world.x, world.y});
-    if (hit && seen.object && hit != seen.object && seen.object->GetCollider() != nullptr) {
-        return hit->Name();
+    if (hit == seen.object) {
+        return std::nullopt;
+    }
+    return hit ? hit->Name() : std::string();
+}
+
+// Where a finger would press the seen object: its centre, or else the point of a grid over it nearest the
+// centre that reaches it, as the visible strip of a card in a fan. None when no point does; `cover` then
+// names what lies over its centre.
+constexpr int kFingerGrid = 9;
+
+std::optional<engine::Vec2> FingerPoint(const Seen& seen, std::string* cover) {
+    const engine::Vec2 centre = seen.Centre();
+    const auto atCentre = CoveredAt(seen, centre);
+    if (!atCentre) {
+        return centre;
+    }
+    *cover = atCentre->empty() ? std::string("nothing") : *atCentre;
+    std::vector<engine::Vec2> points;
+    for (int i = 0; i < kFingerGrid; ++i) {
+        for (int j = 0; j < kFingerGrid; ++j) {
+            points.push_back({seen.x + seen.width * (i + 0.5f) / kFingerGrid,
+                              seen.y + seen.height * (j + 0.5f) / kFingerGrid});
+        }
+    }
+    const auto distance = [centre](engine::Vec2 p) {
+        return (p.x - centre.x) * (p.x - centre.x) + (p.y - centre.y) * (p.y - centre.y);
+    };
+    std::ranges::stable_sort(points, {}, distance);
+    for (const engine::Vec2 point : points) {
+        if (!CoveredAt(seen, point)) {
+            return point;
+        }
     }
     return std::nullopt;
 }
@@ -123,12 +174,17 @@ std::optional<std::string> CoveredBy(const Seen& seen) {
 }  // namespace
 
 const Driver::Command Driver::kCommands[] = {
-    {"advance", &Driver::Advance}, {"look", &Driver::Look},       {"tap", &Driver::Tap},
-    {"type", &Driver::Type},       {"set", &Driver::Set},         {"down", &Driver::Down},
-    {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
-    {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
-    {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
-    {"open", &Driver::Open},       {"window", &Driver::Window},
+    {"advance", &Driver::Advance}, {"look", &Driver::Look},
+    {"tap", &Driver::Tap},         {"type", &Driver::Type},
+    {"set", &Driver::Set},         {"down", &Driver::Down},
+    {"move", &Driver::Move},       {"up", &Driver::Up},
+    {"shot", &Driver::Shot},       {"seed", &Driver::Seed},
+    {"network", &Driver::Network}, {"pause", &Driver::Pause},
+    {"link", &Driver::Link},       {"quit", &Driver::Quit},
+    {"popup", &Driver::Popup},     {"open", &Driver::Open},
+    {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
+    {"ads", &Driver::Ads},         {"register", &Driver::Register},
+    {"window", &Driver::Window},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -210,12 +266,14 @@ Driver::Answer Driver::Tap(const Words& words, std::string_view) {
     if (!target.enabled) {
         return Error("'" + target.path + "' is disabled");
     }
-    if (const auto cover = CoveredBy(target)) {
-        return Error("'" + target.path + "' is covered by '" + *cover + "'");
+    std::string cover;
+    const auto point = FingerPoint(target, &cover);
+    if (!point) {
+        return Error("'" + target.path + "' is covered by '" + cover + "'");
     }
-    Mouse(QEvent::MouseButtonPress, target.Centre());
+    Mouse(QEvent::MouseButtonPress, *point);
     Frame();
-    Mouse(QEvent::MouseButtonRelease, target.Centre());
+    Mouse(QEvent::MouseButtonRelease, *point);
     Frame();
     Answer answer = Ok();
     answer["path"] = target.path;
@@ -239,6 +297,32 @@ Driver::Answer Driver::Type(const Words& words, std::string_view rest) {
     for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+    }
+    Frame();
+    return Ok();
+}
+
+// Empties a field as a player would: everything selected, then one backspace.
+Driver::Answer Driver::Clear(const Words& words, std::string_view) {
+    if (words.size() != 2) {
+        return Error("clear takes a field's name");
+    }
+    const auto found = SceneLook::Named(words[1]);
+    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
+        return Error("no visible input field '" + words[1] + "'");
+    }
+    if (!found[0].enabled) {
+        return Error("'" + found[0].path + "' is disabled");
+    }
+    found[0].item->forceActiveFocus();
+    QWindow* window = engine::Runtime::Instance().Window();
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_A, Qt::ControlModifier},
+                                                          {Qt::Key_Backspace, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
         QGuiApplication::sendEvent(window, &press);
         QGuiApplication::sendEvent(window, &release);
     }
@@ -441,11 +525,28 @@ bool ShowScreen() {
     return static_cast<bool>(Screen::ShowUI());
 }
 
+template <class Screen, spades::DisplayMode mode>
+bool ShowCosmetics() {
+    return static_cast<bool>(Screen::ShowUI(mode));
+}
+
 constexpr OpenableScreen kOpenableScreens[] = {
     {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"LoginScreen", &ShowScreen<spades::LoginScreen>},
+    {"RegisterScreen", &ShowScreen<spades::RegisterScreen>},
+    {"ChangeEmailScreen", &ShowScreen<spades::ChangeEmailScreen>},
+    {"ChangePasswordScreen", &ShowScreen<spades::ChangePasswordScreen>},
+    {"DeleteAccount", &ShowScreen<spades::DeleteAccount>},
+    {"TableSelectionMenu", &ShowScreen<spades::TableSelectionMenu>},
+    {"DecksSelection", &ShowCosmetics<spades::Decks, spades::DisplayMode::Selection>},
+    {"AvatarBling", &ShowScreen<spades::AvatarBling>},
+    {"LocationsUI", &ShowScreen<spades::LocationsUI>},
+    {"BankMenu", &ShowScreen<spades::BankMenu>},
+    {"GoalsUI", &ShowScreen<spades::GoalsUI>},
+    {"GoalInstructionsUI", &ShowScreen<spades::GoalInstructionsUI>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
@@ -459,6 +560,66 @@ Driver::Answer Driver::Open(const Words& words, std::string_view) {
         }
     }
     return Error("open takes the name of a screen the driver knows");
+}
+
+// Logs the player out as the profile screen's log-off does: the profile goes up, and the popup that
+// tells of it leads back to the main menu.
+Driver::Answer Driver::Logout(const Words&, std::string_view) {
+    spades::PlayerDataController* players = spades::PlayerDataController::Instance();
+    if (players == nullptr) {
+        return Error("there are no accounts in this game");
+    }
+    players->LogoutFromServer();
+    Frame();
+    return Ok();
+}
+
+// What the local advertising service hands out from now on: `ads video on|off|late`, `ads interstitial
+// on|off`. A late video opens only after its caller has been told that it didn't open in time.
+Driver::Answer Driver::Ads(const Words& words, std::string_view) {
+    constexpr double kLateOpenSeconds = 1.5;
+    spades::AdManager* manager = spades::AdManager::Instance();
+    if (manager == nullptr || words.size() != 3) {
+        return Error("ads takes video on|off|late or interstitial on|off, once the game has its ads");
+    }
+    spades::AdManager::Fill fill = manager->GetFill();
+    if (words[1] == "video" && words[2] == "late") {
+        fill.video = true;
+        fill.videoOpenSeconds = kLateOpenSeconds;
+    } else if (const auto on = OnOff({"", words[2]}); on && words[1] == "video") {
+        fill.video = *on;
+        fill.videoOpenSeconds = spades::AdManager::kOpenSeconds;
+    } else if (on && words[1] == "interstitial") {
+        fill.interstitial = *on;
+    } else {
+        return Error("ads takes video on|off|late or interstitial on|off");
+    }
+    manager->SetFill(fill);
+    return Ok();
+}
+
+// A new account with e-mail and password on the game's server, as the registration screen makes one:
+// `register NAME EMAIL PASSWORD`. The answer comes once the server has answered.
+Driver::Answer Driver::Register(const Words& words, std::string_view) {
+    constexpr int kMostFrames = 600;
+    if (words.size() != 4) {
+        return Error("register takes a name, an e-mail address and a password");
+    }
+    // Shared, since an answer that comes too late still reaches it.
+    auto outcome = std::make_shared<std::optional<std::optional<std::string>>>();
+    spades::AuthenticationController::Instance().RegisterManual(
+        words[1], words[2], "", "Android", words[3], "",
+        [outcome](const std::optional<std::string>& error) { *outcome = error; });
+    for (int frame = 0; frame < kMostFrames && !*outcome; ++frame) {
+        Frame();
+    }
+    if (!*outcome) {
+        return Error("the server did not answer the registration");
+    }
+    if (**outcome) {
+        return Error(***outcome);
+    }
+    return Ok();
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

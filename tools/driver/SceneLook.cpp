@@ -136,6 +136,15 @@ void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vec
     }
 }
 
+// Lays out what is waiting to be laid out, innermost first, as a frame drawn on screen would before it
+// is seen: rows and columns place their children only then, and the driver draws no frames.
+void Polish(QQuickItem* item) {
+    for (QQuickItem* child : item->childItems()) {
+        Polish(child);
+    }
+    item->ensurePolished();
+}
+
 QQuickItem* Topmost(QQuickItem* item, QPointF canvasPoint) {
     if (!item->isVisible() || item->opacity() <= 0) {
         return nullptr;
@@ -171,7 +180,11 @@ nlohmann::ordered_json Seen::ToJson() const {
 std::vector<Seen> SceneLook::Everything(bool clippedOut) {
     std::vector<Seen> seen;
     const QRectF canvas(0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight);
-    for (QQuickItem* child : InDrawingOrder(engine::Runtime::Instance().CanvasRoot())) {
+    QQuickItem* root = engine::Runtime::Instance().CanvasRoot();
+    // Twice: a column laid out may change the size of the one that holds it.
+    Polish(root);
+    Polish(root);
+    for (QQuickItem* child : InDrawingOrder(root)) {
         Walk(child, "", canvas, seen);
     }
     if (!clippedOut) {

@@ -157,6 +157,9 @@ private:
     engine::Sequence Announce(std::string title, std::string message, TableScene::Sound sound);
     void ShowDealer();
     void ShowTargetLabel();
+    // A popup's answer that acts on this game, and does nothing once the game screen is gone: a popup
+    // destroyed with the screen (the player quits, say) still runs the answer it was given.
+    std::function<void()> WhileTheTableStands(void (GameSimulation::*action)());
 
     // The turns.
     bool ComputerMovesHere(int seat) const;
@@ -177,7 +180,8 @@ private:
     // The end of the game.
     int CoinsForWin(bool bostonActivated) const;
     void KeepWinStreak(bool won);
-    void PayTheWin(int coins);
+    std::string PayTheWin(int coins);
+    void CountTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
     engine::Sequence ShowEarnedGoals();
     void OfferAnotherGame();

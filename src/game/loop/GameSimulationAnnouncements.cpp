@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "economy/GoalHandler.h"
 #include "game/loop/GameSimulation.h"
 #include "ui/Wording.h"
 
@@ -55,11 +56,16 @@ Sequence GameSimulation::AnnounceRenege() {
     const int renegeCard = mine->cardPlayed;
     const bool trumpLed = renegeCard == leadCard;
     TableScene* scene = table.get();
-    const TableScene::PopupRequest request{
-        .kind = trumpLed ? Popup::RenegSpades : Popup::Reneg,
-        .slideIn = Sound::Reneg,
-        .closeAfter = trumpLed ? kMessageSeconds : 0,
-        .yes = [scene, leadCard, renegeCard] { scene->OpenRenegReview(leadCard, renegeCard); }};
+    // The review opens only while the table stands: the popup may go with the game screen.
+    const engine::Ref<GameSimulation> self(*this);
+    const TableScene::PopupRequest request{.kind = trumpLed ? Popup::RenegSpades : Popup::Reneg,
+                                           .slideIn = Sound::Reneg,
+                                           .closeAfter = trumpLed ? kMessageSeconds : 0,
+                                           .yes = [self, leadCard, renegeCard] {
+                                               if (self) {
+                                                   self->Table().OpenRenegReview(leadCard, renegeCard);
+                                               }
+                                           }};
     co_await table->ShowPopup(request);
     const auto reviewClosed = [scene] { return !scene->RenegReviewOpen(); };
     co_await Until(reviewClosed);
@@ -111,6 +117,9 @@ Sequence GameSimulation::AnnounceBoston() {
         const TableScene::PopupRequest request{.kind = Popup::Boston, .slideIn = Sound::GameWon};
         co_await table->ShowPopup(request);
         bostonWon = true;
+        if (GoalHandler* goals = GoalHandler::Instance()) {
+            goals->Boston();
+        }
     } else if (teams[kThem].score >= target) {
         co_await Announce(kBoston.Text(), kTheyBoston.Text(), Sound::None);
     }

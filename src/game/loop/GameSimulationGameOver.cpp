@@ -5,6 +5,8 @@
 
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
@@ -24,6 +26,22 @@ constexpr int kUs = 0;
 constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
+constexpr int kForcedWinCoins = 200;
+constexpr auto kGoalEarned = "Goal Earned!";
+constexpr auto kTableUnlocked = "Table Unlocked!";
+
+bool IsLocationGame() {
+    return LocationHandler::IsPlayingLocation && LocationHandler::Instance() != nullptr;
+}
+
+// What the game changed reaches the save and the account together.
+void KeepTheGame() {
+    if (PlayerDataController* account = PlayerDataController::Instance()) {
+        account->ProfileChanged();
+    } else if (LocalDataManager* saved = LocalDataManager::Instance()) {
+        saved->Save();
+    }
+}
 
 constexpr Wording kYouWin{"GameSimulation", "YouWin", "YOU WIN!"};
 constexpr Wording kYouLose{"GameSimulation", "YouLose", "YOU LOSE!"};
@@ -43,12 +61,17 @@ int GameSimulation::CoinsForWin(bool bostonActivated) const {
 }
 
 // A win is paid and counted only with a network connection; without one its coins still reach the score
-// sheet.
-void GameSimulation::PayTheWin(int coins) {
+// sheet. Gives the title of the table that a location's win brought, or "".
+std::string GameSimulation::PayTheWin(int coins) {
     const engine::Ref<OfflineManager> network = OfflineManager::Instance();
     if (!network || !network->IsOnline()) {
-        return;
+        return "";
     }
+    CountTheWin(coins);
+    return IsLocationGame() ? LocationHandler::Instance()->TableUnlocked : "";
+}
+
+void GameSimulation::CountTheWin(int coins) {
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->CreditCoins(coins);
     }
@@ -58,6 +81,22 @@ void GameSimulation::PayTheWin(int coins) {
     }
     if (PlayerDataController* account = PlayerDataController::Instance()) {
         account->AddWinToAccount(1);
+    }
+}
+
+Sequence GameSimulation::ShowEarnedGoals() {
+    GoalHandler* goals = GoalHandler::Instance();
+    if (goals == nullptr) {
+        co_return;
+    }
+    const std::vector<GoalInfo> earned = goals->GetUnderCompletionGoals();
+    goals->CompleteUnderCompletionGoals();
+    for (const GoalInfo& goal : earned) {
+        const TableScene::PopupRequest request{.kind = Popup::SeasonGoal,
+                                               .title = goal.Title,
+                                               .message = kGoalEarned,
+                                               .slideIn = Sound::CoinReward};
+        co_await table->ShowPopup(request);
     }
 }
 
@@ -80,13 +119,23 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     playerWin = difference > 0;
     table->PlaySound(playerWin ? Sound::GameWon : Sound::GameLost);
     KeepWinStreak(playerWin);
+    std::string tableUnlocked;
     if (playerWin && !IsMultiplayer()) {
-        PayTheWin(coinsForWin);
+        tableUnlocked = PayTheWin(coinsForWin);
     } else if (!playerWin) {
         coinsForWin = 0;
+        if (!IsMultiplayer() && IsLocationGame()) {
+            LocationHandler::Instance()->AddLose();
+        }
     }
     co_await ShowGameResult(difference);
+    if (!tableUnlocked.empty()) {
+        const TableScene::PopupRequest unlocked{.title = kTableUnlocked, .message = tableUnlocked};
+        co_await table->ShowPopup(unlocked);
+    }
     ++AdsWatched;
+    co_await ShowEarnedGoals();
+    KeepTheGame();
     const TableScene::Results results{.hand = *GetCurrentHand(),
                                       .myTeamID = players[kLocalSeat].Team,
                                       .scoreTarget = RuleBook().GetScoreTarget(),
@@ -104,12 +153,21 @@ Sequence GameSimulation::ShowGameResult(int difference) {
     co_await table->ShowPopup(request);
 }
 
+std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::*action)()) {
+    const engine::Ref<GameSimulation> self(*this);
+    return [self, action] {
+        if (self) {
+            (self.Get()->*action)();
+        }
+    };
+}
+
 void GameSimulation::OfferAnotherGame() {
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = [this] { PlayAgainButtonPressed(); },
-                       .no = [this] { ExitButtonPressed(); }});
+                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainButtonPressed),
+                       .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
 void GameSimulation::EndGameLoop() {
@@ -131,11 +189,21 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
     runTimer = false;
     StopAllSequences();
     AbandonTurn();
+    const engine::Ref<GameSimulation> self(*this);
     table->ShowPrompt({.kind = Popup::TitleAndPhrase,
                        .title = (isWin ? kYouWin : kYouLose).Text(),
                        .message = isWin ? kOpponentLeft.Text() : causedReason,
                        .closeAfter = kLongMessageSeconds,
-                       .onDestroy = [this] { ExitButtonPressed(); }});
+                       .onDestroy = [self, isWin] {
+                           if (!self) {
+                               return;
+                           }
+                           // A win by force counts whatever the network and the streak.
+                           if (isWin) {
+                               self->CountTheWin(kForcedWinCoins);
+                           }
+                           self->ExitButtonPressed();
+                       }});
 }
 
 void GameSimulation::IncreaseTimedOutCounter(int seat) {
@@ -148,6 +216,12 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
 }
 
 void GameSimulation::ExitButtonPressed() {
+    // A location game left unfinished is charged as a loss.
+    if (LocationHandler* locations = LocationHandler::Instance();
+        locations && LocationHandler::LocationInProgress != LocationHandler::kNoLocation) {
+        locations->HandleLocationInProgress();
+        KeepTheGame();
+    }
     engine::Time::SetScale(1);
     // Nothing of the game goes on under the closing screens.
     runTimer = false;

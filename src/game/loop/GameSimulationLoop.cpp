@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "economy/GoalHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
@@ -134,6 +135,9 @@ Sequence GameSimulation::DealUntilEverySeatHasATrump() {
 
 Sequence GameSimulation::ShowCardsAndSayPlay() {
     table->ShowHands();
+    if (GoalHandler* goals = GoalHandler::Instance()) {
+        goals->LocalPlayerCards(players[kLocalSeat].Cards);
+    }
     co_await ShowMessage(kPlay.Text(), Sound::MsgSlideIn);
 }
 

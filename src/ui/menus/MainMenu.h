@@ -49,6 +49,8 @@ public:
     void SinglePlayerAction();
     // The single-player start: the game screen, under the saved house rules, for the saved player.
     void StartGame();
+    // A game at the location that its card has just paid for, under the rules the card put in force.
+    void StartLocationGame();
 
 protected:
     void Awake() override;
@@ -69,6 +71,10 @@ private:
     void OpenOptions();
     void OpenLeaderboards();
     void OpenNews();
+    void OpenStore();
+    void OpenVipRoom();
+    void OpenBank();
+    void OpenGoals();
     void Register();
     void Logout();
     void Invite();

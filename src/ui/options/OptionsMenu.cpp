@@ -4,6 +4,7 @@
 #include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/SettingsClose.h"
@@ -54,18 +55,21 @@ void OptionsMenu::OpenAudio() {
     AudioMenu::ShowUI();
 }
 
-// A registered player goes to the profile screen, anyone else is asked to register first; both
-// screens come with the account work, which adds their openings here.
+// A registered player goes to the profile screen; anyone else is asked to register first.
 void OptionsMenu::OpenProfile() {
     if (!IsOnline()) {
         return;
     }
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr && save->SavedPlayer.isRegistered) {
+        if (ShowProfileMenu) {
+            ShowProfileMenu();
+        }
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
-        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), {}, {});
+        auto yes = [] { RegisterScreen::ShowUI(); };
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
     }
 }
 

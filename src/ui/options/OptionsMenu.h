@@ -2,6 +2,7 @@
 // The settings hub: one screen of buttons, each opening another settings screen. It stays on the stack,
 // hidden, under the screen it opened, and shows again when that one closes.
 
+#include <functional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,10 @@ public:
     static constexpr Wording kRegisterMessage{
         "OptionsMenu", "RegisterMessage",
         "Registration is required to make changes to your profile, and access other game features."};
+
+    // Opens the profile screen of a registered player; the program sets it, since that screen is built on
+    // this library.
+    static inline std::function<void()> ShowProfileMenu;
 
 protected:
     void OnButtonPressed(const std::string& name) override;

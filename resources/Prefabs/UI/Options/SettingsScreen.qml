@@ -27,7 +27,7 @@ Item {
 
         Heading {
             id: heading
-            objectName: "Heading"
+            objectName: "Title"
             anchors.centerIn: parent
             width: parent.width - 2 * (Theme.squareButton + Theme.spacing)
             horizontalAlignment: Text.AlignHCenter

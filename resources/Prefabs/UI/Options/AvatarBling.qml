@@ -1,0 +1,51 @@
+import QtQuick
+import Kit
+
+// The chooser of the avatar's frame and the nameplate, with the player card showing the result.
+SettingsScreen {
+    id: screen
+    title: "Frames and Nameplates"
+
+    Column {
+        width: screen.bodyWidth
+        spacing: Theme.spacing
+
+        Panel {
+            width: parent.width
+
+            Item {
+                objectName: "profile"
+                x: (screen.bodyWidth - 2 * Theme.panelPadding - width) / 2
+                width: 280
+                height: 400
+            }
+        }
+
+        Panel {
+            width: parent.width
+
+            Column {
+                width: screen.bodyWidth - 2 * Theme.panelPadding
+                spacing: Theme.spacing
+
+                ArrowPicker {
+                    caption: "Frame"
+                    leftName: "FrameLeft"
+                    rightName: "FrameRight"
+                    pictureName: "frameImage"
+                    textName: "frameText"
+                }
+
+                ArrowPicker {
+                    caption: "Nameplate"
+                    leftName: "NameplateLeft"
+                    rightName: "NameplateRight"
+                    pictureName: "nameplateImage"
+                    textName: "nameplateText"
+                    pictureSize: 63
+                    pictureWidth: 280
+                }
+            }
+        }
+    }
+}
