@@ -68,13 +68,14 @@ std::optional<int> WholeNumber(std::string_view text) {
 }  // namespace
 
 DataFetcher::DataFetcher(std::unique_ptr<platform::HttpClient> http, std::string androidUrl,
-                         std::string amazonUrl, BuildPlatform platform)
+                         std::string amazonUrl, BuildPlatform platform, Applied onApplied)
     : Object("DataFetcher"),
       Url_Android(std::move(androidUrl)),
       Url_Amazon(std::move(amazonUrl)),
       defaultTickerStrings(kBuildTicker),
       platform(platform),
-      http(std::move(http)) {
+      http(std::move(http)),
+      onApplied(std::move(onApplied)) {
     for (const BuildPhrases& phrases : kBuildPhrases) {
         this->*phrases.list = phrases.texts;
     }
@@ -119,6 +120,9 @@ bool DataFetcher::ApplyDocument(std::string_view text) {
     ApplyDirectAd(root);
     ApplyTutorial(root);
     applied = true;
+    if (onApplied) {
+        onApplied(*this);
+    }
     return true;
 }
 

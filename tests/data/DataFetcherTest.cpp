@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -163,6 +165,24 @@ TEST_F(DataFetcherTest, DocumentThatFailsLeavesEveryDefaultWithALineInTheLog) {
         EXPECT_NE(log.find(each.logged), std::string::npos) << each.what << ": " << log;
         engine::Scene::Destroy(*fetcher);
     }
+}
+
+// The game table and the ad front read the freeze wait and the reward's seconds from statics of their
+// own; they hear of an applied document, and of none that failed.
+TEST_F(DataFetcherTest, HandsAnAppliedDocumentsValuesOnOnce) {
+    std::vector<std::pair<std::optional<int>, std::optional<int>>> handed;
+    const auto fetcher = engine::Scene::Create<DataFetcher>(
+        nullptr, std::make_unique<spadestest::FakeHttpClient>(server), kAndroid, kAmazon,
+        BuildPlatform::Android, [&handed](const DataFetcher& applied) {
+            handed.emplace_back(applied.MultiplayerFreezeWaitTime, applied.RewardedInterstitialRewardSeconds);
+        });
+    EXPECT_FALSE(fetcher->ApplyDocument("<Config/>"));
+    EXPECT_TRUE(handed.empty()) << "a document that can't be used is not handed on";
+    EXPECT_TRUE(fetcher->ApplyDocument(
+        "<Valkrin><MultiplayerFreezeWaitTime>90</MultiplayerFreezeWaitTime></Valkrin>"));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].first, 90);
+    EXPECT_EQ(handed[0].second, std::nullopt);
 }
 
 TEST_F(DataFetcherTest, AmazonBuildFetchesItsOwnDocument) {
