@@ -12,6 +12,7 @@
 #include "engine/Frames.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "support/FakeHttpClient.h"
 
 namespace spades {
@@ -183,6 +184,25 @@ TEST_F(DataFetcherTest, HandsAnAppliedDocumentsValuesOnOnce) {
     ASSERT_EQ(handed.size(), 1u);
     EXPECT_EQ(handed[0].first, 90);
     EXPECT_EQ(handed[0].second, std::nullopt);
+}
+
+TEST_F(DataFetcherTest, TheBuildsTickerAndPhrasesComeInThePlayersLanguage) {
+    engine::Templates::SetTextLookup(
+        [](std::string_view group, std::string_view name) -> std::optional<std::string> {
+            const std::string key = std::string(group) + "/" + std::string(name);
+            if (key == "Ticker/Welcome") {
+                return "¡Bienvenido a Valkrin Spades!";
+            }
+            return key == "Phrases/Win250a" || key == "Phrases/Win250b"
+                       ? std::optional<std::string>("¡Una paliza!")
+                       : std::nullopt;
+        });
+    const auto fetcher = Fetch(std::nullopt);
+    engine::Templates::SetTextLookup({});
+    EXPECT_EQ(DataFetcher::NewTickerString(), "¡Bienvenido a Valkrin Spades!");
+    EXPECT_EQ(DataFetcher::NewTickerString(), "Bid with care: every bag counts against you.")
+        << "a text the language lacks keeps the build's own";
+    EXPECT_EQ(fetcher->GetPhrase(300), "¡Una paliza!");
 }
 
 TEST_F(DataFetcherTest, AmazonBuildFetchesItsOwnDocument) {
