@@ -16,9 +16,14 @@
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/locations/BankMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/profile/ProfileMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/StoreMenu.h"
+#include "ui/store/TableSelectionMenu.h"
 #include "ui/widgets/MaterialOffsetAnimator.h"
 
 namespace spades {
@@ -67,6 +72,10 @@ void Scenes::BuildMain() {
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
     OptionsMenu::ShowProfileMenu = [] { ProfileMenu::ShowUI(); };
+    OptionsMenu::ShowTableCollection = [] { TableSelectionMenu::ShowUI(); };
+    OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
+    OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
+    StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     GameServices::StartWithMainScene(*launched);
 }
 

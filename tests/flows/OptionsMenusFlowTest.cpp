@@ -243,13 +243,15 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
     ASSERT_TRUE(asked);
     EXPECT_EQ(SeenIn(*asked, "PopupTwoButton", "Title")["text"], "Register or Login to access your profile?")
         << "a player who has not registered is asked to first";
-    // The buttons of the cosmetics and the phrases report their taps before their screens exist.
-    ASSERT_TRUE(
-        Steps(driver, {"tap No", kSettle, "tap AvatarBling", "tap SmackTalk", "tap Tables", "tap Decks"}));
-    const std::vector<std::string> events = NamedEvents(folder);
-    EXPECT_EQ(std::vector<std::string>(events.end() - 4, events.end()),
-              (std::vector<std::string>{"Options_AvatarBling_but", "Options_Smack_but",
-                                        "Options_TableCol_but", "Options_Decks_but"}));
+    ASSERT_TRUE(Steps(driver, {"tap Yes", kSettle}));
+    EXPECT_FALSE(Seen(*driver.Send("look"), "RegisterScreen/RegisterList/Register").is_null())
+        << "yes opens the registration";
+    ASSERT_TRUE(Steps(driver, {"tap RegisterScreen/Close", kSettle}));
+    EXPECT_FALSE(SeenIn(*driver.Send("look"), "OptionsMenu", "Profile").is_null())
+        << "the options menu waited under it";
+    // The chat phrases' button reports its tap before its screen exists.
+    ASSERT_TRUE(Steps(driver, {"tap SmackTalk", kSettle}));
+    EXPECT_EQ(NamedEvents(folder).back(), "Options_Smack_but");
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 

@@ -157,6 +157,18 @@ TEST_F(Widgets, ASpinnerTurnsItsObjectFortyDegreesASecondClockwiseTimesItsMultip
         << "twice -40 degrees, for half a second";
 }
 
+TEST_F(Widgets, ASpinnerGivenAPictureTurnsThePictureClockwiseOnTheCanvasAndNotItsObject) {
+    const auto spinner = Scene::Create<spades::Spinner>(screen.Get());
+    const auto picture = Part<engine::Text>("News");
+    spinner->Turn(picture);
+    spinner->SetSpeedMultiplier(0.5F);
+    Frames(1);
+    const float before = picture.Rotation();
+    Seconds(1);
+    EXPECT_NEAR(picture.Rotation() - before, 20, 0.5) << "half of 40 degrees a second, clockwise";
+    EXPECT_NEAR(screen->LocalRotation().EulerAngles().z, 0, 0.01);
+}
+
 // The offset moves `speed` widths a second and is brought back by one whenever it leaves 0 to 1, so the
 // picture scrolls on for ever without a jump.
 TEST_F(Widgets, AnOffsetAnimatorScrollsItsPictureAtItsSpeedAndWrapsRound) {

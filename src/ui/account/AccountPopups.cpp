@@ -2,9 +2,9 @@
 
 namespace spades {
 
-void AccountPopups::Show(const std::string& title, const std::string& message, PopupUI::Action ok) {
+void AccountPopups::Show(const Wording& title, const Wording& message, PopupUI::Action ok) {
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupOneButton)) {
-        popup->SetData(title, message, std::move(ok), {});
+        popup->SetData(title.Text(), message.Text(), std::move(ok), {});
     }
 }
 

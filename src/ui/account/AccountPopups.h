@@ -7,16 +7,17 @@
 #include "engine/Ref.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class AccountPopups {
 public:
-    static constexpr auto kAlert = "ALERT";
+    static constexpr Wording kAlert{"Popup", "Alert", "ALERT"};
 
-    // The one-button popup; `ok` runs when the player closes it.
-    static void Show(const std::string& title, const std::string& message, PopupUI::Action ok = {});
-    static void Alert(const std::string& message) { Show(kAlert, message); }
+    // The one-button popup, in the player's language; `ok` runs when the player closes it.
+    static void Show(const Wording& title, const Wording& message, PopupUI::Action ok = {});
+    static void Alert(const Wording& message) { Show(kAlert, message); }
     // A popup is open, or still closing.
     static bool IsPopupOpen() { return static_cast<bool>(PopupUI::Instance()); }
 

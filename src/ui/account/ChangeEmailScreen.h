@@ -6,6 +6,7 @@
 
 #include "engine/Handles.h"
 #include "ui/BaseUI.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -14,12 +15,15 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ChangeEmailScreen";
 
     static constexpr auto kConfirmEvent = "ChangeEmail_Confirm_submit";
-    static constexpr auto kTypeEmail = "Pleasy type an e-mail to continue.";
-    static constexpr auto kNotValid = "The e-mail you entered may not be valid. Please try again.";
-    static constexpr auto kRefused =
-        "Please retype your e-mail. The e-mail you entered is already taken or invalid.\nPlease try again.";
-    static constexpr auto kSuccessTitle = "SUCCESS";
-    static constexpr auto kUpdated = "Your e-mail was succesfully updated.";
+    static constexpr Wording kTypeEmail{"ChangeEmailScreen", "TypeEmail",
+                                        "Pleasy type an e-mail to continue."};
+    static constexpr Wording kNotValid{"ChangeEmailScreen", "NotValid",
+                                       "The e-mail you entered may not be valid. Please try again."};
+    static constexpr Wording kRefused{
+        "ChangeEmailScreen", "Refused",
+        "Please retype your e-mail. The e-mail you entered is already taken or invalid.\nPlease try again."};
+    static constexpr Wording kSuccessTitle{"ChangeEmailScreen", "SuccessTitle", "SUCCESS"};
+    static constexpr Wording kUpdated{"ChangeEmailScreen", "Updated", "Your e-mail was succesfully updated."};
 
     static engine::Ref<ChangeEmailScreen> ShowUI() { return InstantiatePrefab(kTemplate, true); }
 

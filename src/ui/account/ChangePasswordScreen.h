@@ -6,6 +6,7 @@
 
 #include "engine/Handles.h"
 #include "ui/BaseUI.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -14,12 +15,16 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ChangePasswordScreen";
 
     static constexpr auto kConfirmEvent = "ChangePass_Confirm_submit";
-    static constexpr auto kTypePassword = "Pleasy type a password to continue.";
-    static constexpr auto kMismatch = "The password and password confirmation do not match.";
-    static constexpr auto kErrorTitle = "ERROR";
-    static constexpr auto kNotUpdated = "Your password could not be updated.";
-    static constexpr auto kSuccessTitle = "SUCCESS";
-    static constexpr auto kUpdated = "Your password was succesfully updated.";
+    static constexpr Wording kTypePassword{"ChangePasswordScreen", "TypePassword",
+                                           "Pleasy type a password to continue."};
+    static constexpr Wording kMismatch{"ChangePasswordScreen", "Mismatch",
+                                       "The password and password confirmation do not match."};
+    static constexpr Wording kErrorTitle{"ChangePasswordScreen", "ErrorTitle", "ERROR"};
+    static constexpr Wording kNotUpdated{"ChangePasswordScreen", "NotUpdated",
+                                         "Your password could not be updated."};
+    static constexpr Wording kSuccessTitle{"ChangePasswordScreen", "SuccessTitle", "SUCCESS"};
+    static constexpr Wording kUpdated{"ChangePasswordScreen", "Updated",
+                                      "Your password was succesfully updated."};
 
     static engine::Ref<ChangePasswordScreen> ShowUI() { return InstantiatePrefab(kTemplate, true); }
 

@@ -69,7 +69,7 @@ void DeleteAccount::DeleteButtonPressed() {
         }
     };
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
-        popup->SetData(kConfirmTitle, kConfirmMessage, std::move(yes), {});
+        popup->SetData(kConfirmTitle.Text(), kConfirmMessage.Text(), std::move(yes), {});
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/Handles.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -15,16 +16,21 @@ public:
 
     static constexpr auto kDeleteEvent = "DeleteAccount_Delete_submit";
     static constexpr auto kProfileEvent = "profileOptions";
-    static constexpr auto kCompleteAll = "All the fields must be completed for login.\nPlease try again.";
-    static constexpr auto kRetypeEmail =
-        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again.";
-    static constexpr auto kConfirmTitle = "You sure 'bout this?!";
-    static constexpr auto kConfirmMessage =
-        "Deleting you account is permanent and can not be undone. You have been warned. LOL!";
-    static constexpr auto kUnrecognized = "Unrecognized email or password.\nPlease try again.";
-    static constexpr auto kSuccessTitle = "SUCCESS!";
-    static constexpr auto kDeleted = "Your account has been deleted successfully.";
-    static constexpr auto kFailed = "An error has ocurred.\nPlease try again.";
+    static constexpr Wording kCompleteAll{"DeleteAccount", "CompleteAll",
+                                          "All the fields must be completed for login.\nPlease try again."};
+    static constexpr Wording kRetypeEmail{
+        "DeleteAccount", "RetypeEmail",
+        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again."};
+    static constexpr Wording kConfirmTitle{"DeleteAccount", "ConfirmTitle", "You sure 'bout this?!"};
+    static constexpr Wording kConfirmMessage{
+        "DeleteAccount", "ConfirmMessage",
+        "Deleting you account is permanent and can not be undone. You have been warned. LOL!"};
+    static constexpr Wording kUnrecognized{"DeleteAccount", "Unrecognized",
+                                           "Unrecognized email or password.\nPlease try again."};
+    static constexpr Wording kSuccessTitle{"DeleteAccount", "SuccessTitle", "SUCCESS!"};
+    static constexpr Wording kDeleted{"DeleteAccount", "Deleted",
+                                      "Your account has been deleted successfully."};
+    static constexpr Wording kFailed{"DeleteAccount", "Failed", "An error has ocurred.\nPlease try again."};
 
     void DeleteButtonPressed();
     void CloseButtonPressed();

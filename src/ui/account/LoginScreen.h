@@ -7,6 +7,7 @@
 
 #include "engine/Handles.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/options/MenuButtons.h"
 
 namespace spades {
@@ -17,19 +18,25 @@ public:
 
     static constexpr auto kLoginEvent = "Login_Login_submit";
     static constexpr auto kResetEvent = "Login_GetPassword_submit";
-    static constexpr auto kSuccessTitle = "SUCCESS!";
-    static constexpr auto kCompleteAll =
-        "Please complete all fields. All the fields must be completed for login.\nPlease try again.";
-    static constexpr auto kRetypeEmail =
-        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again.";
-    static constexpr auto kLoggedIn = "You've logged in successfully.";
-    static constexpr auto kUnrecognized = "Unrecognized email or password.\nPlease try again.";
-    static constexpr auto kEnterEmail =
-        "Please enter your e-mail. E-mail is required to receive your password.";
-    static constexpr auto kResetSent =
-        "Your password has been sent to your e-mail. Please check your e-mail and try again.";
-    static constexpr auto kUnregisteredTitle = "UNREGISTERED E-MAIL";
-    static constexpr auto kUnregistered = "Your e-mail is not registered. Please try again.";
+    static constexpr Wording kSuccessTitle{"LoginScreen", "SuccessTitle", "SUCCESS!"};
+    static constexpr Wording kCompleteAll{
+        "LoginScreen", "CompleteAll",
+        "Please complete all fields. All the fields must be completed for login.\nPlease try again."};
+    static constexpr Wording kRetypeEmail{
+        "LoginScreen", "RetypeEmail",
+        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again."};
+    static constexpr Wording kLoggedIn{"LoginScreen", "LoggedIn", "You've logged in successfully."};
+    static constexpr Wording kUnrecognized{"LoginScreen", "Unrecognized",
+                                           "Unrecognized email or password.\nPlease try again."};
+    static constexpr Wording kEnterEmail{
+        "LoginScreen", "EnterEmail",
+        "Please enter your e-mail. E-mail is required to receive your password."};
+    static constexpr Wording kResetSent{
+        "LoginScreen", "ResetSent",
+        "Your password has been sent to your e-mail. Please check your e-mail and try again."};
+    static constexpr Wording kUnregisteredTitle{"LoginScreen", "UnregisteredTitle", "UNREGISTERED E-MAIL"};
+    static constexpr Wording kUnregistered{"LoginScreen", "Unregistered",
+                                           "Your e-mail is not registered. Please try again."};
 
     void LoginButtonPressed();
     void ForgotPasswordPressed();

@@ -64,7 +64,7 @@ void RegisterScreen::Register() {
     // The first check that fails is the one the player is told of.
     const struct {
         bool fails;
-        const char* message;
+        Wording message;
     } checks[] = {
         {name.empty() || email.empty() || location.empty() || password.empty(), kCompleteAll},
         {!RegexUtilities::IsValidEmail(email), kRetypeEmail},

@@ -10,6 +10,7 @@
 
 #include "engine/Handles.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/options/MenuButtons.h"
 
 namespace spades {
@@ -21,21 +22,26 @@ public:
 
     static constexpr auto kRegisterEvent = "Reg_Register_submit";
     static constexpr auto kLoginEvent = "Reg_Login_but";
-    static constexpr auto kCompleteAll =
-        "Please complete all fields. All the fields must be completed for registration.\nPlease try again.";
-    static constexpr auto kRetypeEmail =
-        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again.";
-    static constexpr auto kRetypeName =
-        "Please retype your name. The name you entered is inappropiate.\nPlease try again.";
-    static constexpr auto kRetypeLocation =
-        "Please retype your location. The location you entered is inappropiate.\nPlease try again.";
-    static constexpr auto kSuccessTitle = "Success";
-    static constexpr auto kCreated = "Your account has been created!";
+    static constexpr Wording kCompleteAll{
+        "RegisterScreen", "CompleteAll",
+        "Please complete all fields. All the fields must be completed for registration.\nPlease try again."};
+    static constexpr Wording kRetypeEmail{
+        "RegisterScreen", "RetypeEmail",
+        "Please retype your e-mail. The e-mail you entered is not correct.\nPlease try again."};
+    static constexpr Wording kRetypeName{
+        "RegisterScreen", "RetypeName",
+        "Please retype your name. The name you entered is inappropiate.\nPlease try again."};
+    static constexpr Wording kRetypeLocation{
+        "RegisterScreen", "RetypeLocation",
+        "Please retype your location. The location you entered is inappropiate.\nPlease try again."};
+    static constexpr Wording kSuccessTitle{"RegisterScreen", "SuccessTitle", "Success"};
+    static constexpr Wording kCreated{"RegisterScreen", "Created", "Your account has been created!"};
     // An error text that holds this word means the address belongs to another account.
     static constexpr auto kTakenMark = "TAKEN";
-    static constexpr auto kTaken =
-        "Please retype your e-mail. The e-mail you entered is already taken.\nPlease try again.";
-    static constexpr auto kFailed = "An error has ocurred.\nPlease try again.";
+    static constexpr Wording kTaken{
+        "RegisterScreen", "Taken",
+        "Please retype your e-mail. The e-mail you entered is already taken.\nPlease try again."};
+    static constexpr Wording kFailed{"RegisterScreen", "Failed", "An error has ocurred.\nPlease try again."};
 
     // Opens the privacy policy, which lies at kPolicyPath on the game's web site; the app sets it from
     // the build's settings. Without it the button does nothing.

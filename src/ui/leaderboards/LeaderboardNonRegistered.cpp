@@ -3,6 +3,8 @@
 #include "engine/ScreenRegistry.h"
 #include "services/AnalyticsController.h"
 #include "services/LeaderboardManager.h"
+#include "ui/account/LoginScreen.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/SettingsClose.h"
 
 namespace spades {
@@ -42,14 +44,15 @@ void LeaderboardNonRegistered::Start() {
     }
 }
 
-// Registering and logging in open their screens here once the game has them; the presses are reported.
 void LeaderboardNonRegistered::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseTopScreen();
     } else if (name == "Register") {
         AnalyticsController::LogEvent("Leaders_Register_but");
+        RegisterScreen::ShowUI();
     } else if (name == "Login") {
         AnalyticsController::LogEvent("Leaders_Login_but");
+        LoginScreen::ShowUI();
     }
 }
 

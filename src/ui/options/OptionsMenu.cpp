@@ -23,17 +23,16 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chooser of frames and nameplates, the chat phrases, the table collection and the decks report
-// their taps here already; their screens add the openings when they are made.
+// The chat phrases report their tap here already; their screen adds the opening when it is made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
-    {"AvatarBling", "Options_AvatarBling_but", nullptr},
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
     {"SmackTalk", "Options_Smack_but", nullptr},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
-    {"Tables", "Options_TableCol_but", nullptr},
-    {"Decks", "Options_Decks_but", nullptr},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
+    {"Tables", "Options_TableCol_but", &OptionsMenu::OpenTables},
+    {"Decks", "Options_Decks_but", &OptionsMenu::OpenDecks},
+    {"AvatarBling", "Options_AvatarBling_but", &OptionsMenu::OpenAvatarBling},
     {"Close", "", &OptionsMenu::Close},
 };
 
@@ -70,6 +69,24 @@ void OptionsMenu::OpenProfile() {
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
         auto yes = [] { RegisterScreen::ShowUI(); };
         popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
+    }
+}
+
+void OptionsMenu::OpenTables() {
+    if (ShowTableCollection) {
+        ShowTableCollection();
+    }
+}
+
+void OptionsMenu::OpenDecks() {
+    if (ShowDeckChooser) {
+        ShowDeckChooser();
+    }
+}
+
+void OptionsMenu::OpenAvatarBling() {
+    if (ShowAvatarBling) {
+        ShowAvatarBling();
     }
 }
 

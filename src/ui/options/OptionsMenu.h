@@ -24,6 +24,11 @@ public:
     // Opens the profile screen of a registered player; the program sets it, since that screen is built on
     // this library.
     static inline std::function<void()> ShowProfileMenu;
+    // The table collection, the card-back chooser and the frame and nameplate chooser, set by the program
+    // for the same reason.
+    static inline std::function<void()> ShowTableCollection;
+    static inline std::function<void()> ShowDeckChooser;
+    static inline std::function<void()> ShowAvatarBling;
 
 protected:
     void OnButtonPressed(const std::string& name) override;
@@ -35,6 +40,9 @@ private:
     void OpenTutorial();
     void OpenAudio();
     void OpenProfile();
+    void OpenTables();
+    void OpenDecks();
+    void OpenAvatarBling();
     void Close();
 };
 

@@ -15,6 +15,8 @@
 #include "services/ServerHandler.h"
 #include "services/SocialManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/DeleteAccount.h"
 #include "ui/options/SettingsClose.h"
 #include "ui/profile/Wording.h"
 
@@ -79,9 +81,8 @@ const ProfileMenu::ButtonRule ProfileMenu::kButtons[] = {
     {"Left", "", &ProfileMenu::StepLeft},
     {"Right", "", &ProfileMenu::StepRight},
     {"ChangePassword", "Profile_ChangePass_but", &ProfileMenu::ChangePassword},
-    // The e-mail change and the deletion open their screens here once the game has them.
-    {"ChangeEmail", "Profile_ChangeEmail_but", nullptr},
-    {"Delete", "Profile_Delete_submit", nullptr},
+    {"ChangeEmail", "Profile_ChangeEmail_but", &ProfileMenu::OpenChangeEmail},
+    {"Delete", "Profile_Delete_submit", &ProfileMenu::OpenDeleteAccount},
     {"Logout", "Profile_Logoff_submit", &ProfileMenu::Logout},
     {"UnlockHandOrder", "", &ProfileMenu::UnlockHandOrder},
     {"Close", "", &ProfileMenu::Close},
@@ -388,6 +389,14 @@ void ProfileMenu::Logout() {
     if (PlayerDataController* players = PlayerDataController::Instance()) {
         players->LogoutFromServer();
     }
+}
+
+void ProfileMenu::OpenChangeEmail() {
+    ChangeEmailScreen::ShowUI();
+}
+
+void ProfileMenu::OpenDeleteAccount() {
+    DeleteAccount::ShowUI();
 }
 
 void ProfileMenu::Close() {

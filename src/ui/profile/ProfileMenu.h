@@ -59,6 +59,8 @@ private:
     void StepLeft();
     void StepRight();
     void ChangePassword();
+    void OpenChangeEmail();
+    void OpenDeleteAccount();
     void Logout();
     void UnlockHandOrder();
     void Close();

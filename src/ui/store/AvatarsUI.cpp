@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ads/AdController.h"
 #include "economy/DecksManager.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
@@ -79,8 +80,7 @@ void AvatarsUI::CreateAvatars() {
         if (!row) {
             continue;
         }
-        // A press on a row's price plays a rewarded video, which comes with the ad front; the video's end
-        // reaches OnRewardVideoEnded.
+        row->onPurchase = [this](CosmeticElementUI& pressed) { PurchaseItem(pressed); };
         row->onVip = [](CosmeticElementUI&) { VipRoom::ShowUI(); };
         avatarUIs.push_back(row);
     }
@@ -104,7 +104,7 @@ void AvatarsUI::LoadAvatars() {
         row->Init(item, DisplayMode::Store, owned, PlayerPictures::GetAvatar(item.Id));
         row->SetPlayerName(player->displayName);
         if (owned) {
-            row->SetOwnedText(kWatchedText);
+            row->SetOwnedText(kWatchedText.Text());
         } else if (!item.IsVIP) {
             row->SetPrice(std::max(0, item.Cost - VideosWatched(*player, item.Id)));
         }
@@ -116,6 +116,21 @@ void AvatarsUI::SetButtons(bool unlockEnabled, bool renewalEnabled) {
     // A disabled button of the kit fades to half by itself.
     unlock.SetInteractable(unlockEnabled);
     subscribe.SetInteractable(renewalEnabled);
+}
+
+// No video ready: nothing happens and nothing is shown.
+void AvatarsUI::PurchaseItem(CosmeticElementUI& row) {
+    AdController* ads = AdController::Instance();
+    if (ads == nullptr) {
+        return;
+    }
+    const engine::Ref<AvatarsUI> self(*this);
+    const engine::Ref<CosmeticElementUI> pressed(row);
+    ads->ShowRewardVideo([self, pressed](bool rewarded) {
+        if (self && pressed) {
+            self->OnRewardVideoEnded(*pressed, rewarded);
+        }
+    });
 }
 
 void AvatarsUI::OnRewardVideoEnded(CosmeticElementUI& row, bool rewarded) {
@@ -130,6 +145,9 @@ void AvatarsUI::OnRewardVideoEnded(CosmeticElementUI& row, bool rewarded) {
     } else {
         UnlockAvatar(row);
     }
+    // A watched video is paid for with the player's time: a kill after it loses neither the count nor
+    // the avatar.
+    SaveLocally();
     LoadAvatars();
 }
 
@@ -184,8 +202,8 @@ void AvatarsUI::Purchase(std::int64_t price) {
                     self->LoadAvatar(true);
                 }
             },
-        .notEnoughTitle = kMoreCoinsTitle,
-        .notEnoughMessage = kMoreCoinsMessage,
+        .notEnoughTitle = kMoreCoinsTitle.Text(),
+        .notEnoughMessage = kMoreCoinsMessage.Text(),
     });
 }
 
@@ -203,7 +221,7 @@ void AvatarsUI::LoadAvatar(bool setButtons) {
         }
         if (result != SocialManager::ResultStatus::Success || loaded == nullptr || !loaded->Avatar()) {
             if (const auto popup = PopupUI::ShowUI(PopupType::PopupOneButton)) {
-                popup->SetData(kPictureErrorTitle, kPictureErrorMessage, {}, {});
+                popup->SetData(kPictureErrorTitle.Text(), kPictureErrorMessage.Text(), {}, {});
             }
             return;
         }

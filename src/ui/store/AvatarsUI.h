@@ -10,6 +10,7 @@
 #include "engine/Handles.h"
 #include "engine/Ref.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/store/CosmeticElementUI.h"
 
 namespace spades {
@@ -21,12 +22,14 @@ public:
     static constexpr std::size_t kFirstStoreAvatar = 14;
     static constexpr std::int64_t kUnlockPrice = 2000;
     static constexpr std::int64_t kRenewalPrice = 1000;
-    static constexpr auto kWatchedText = "Watched";
-    static constexpr auto kMoreCoinsTitle = "More Coins Needed";
-    static constexpr auto kMoreCoinsMessage =
-        "You need more coins to unlock your profile pic. Visit the Store to add more coins to your Bank.";
-    static constexpr auto kPictureErrorTitle = "Error";
-    static constexpr auto kPictureErrorMessage = "Unable to access the profile picture.\nPlease try again.";
+    static constexpr Wording kWatchedText{"Store", "Watched", "Watched"};
+    static constexpr Wording kMoreCoinsTitle{"Store", "MoreCoinsTitle", "More Coins Needed"};
+    static constexpr Wording kMoreCoinsMessage{
+        "Store", "MoreCoinsMessage",
+        "You need more coins to unlock your profile pic. Visit the Store to add more coins to your Bank."};
+    static constexpr Wording kPictureErrorTitle{"Store", "PictureErrorTitle", "Error"};
+    static constexpr Wording kPictureErrorMessage{"Store", "PictureErrorMessage",
+                                                  "Unable to access the profile picture.\nPlease try again."};
 
     void CreateAvatars();
     void LoadAvatars();
@@ -44,6 +47,7 @@ protected:
     void OnButtonPressed(const std::string& name) override;
 
 private:
+    void PurchaseItem(CosmeticElementUI& row);
     void UnlockAvatar(CosmeticElementUI& row);
 
     engine::Image defaultAvatar;

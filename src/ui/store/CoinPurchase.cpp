@@ -51,7 +51,7 @@ bool CoinPurchase::Complete(const Offer& offer) {
 }
 
 std::string CoinPurchase::SpendTitle(std::int64_t price) {
-    return "Spend " + StringFormatMethods::CommaFormatted(price) + " coins?";
+    return kSpend.Format(StringFormatMethods::CommaFormatted(price));
 }
 
 }  // namespace spades

@@ -7,12 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "ui/Wording.h"
+
 namespace spades {
 
 class CoinPurchase {
 public:
-    static constexpr auto kNotEnoughTitle = "Not enough coins!";
-    static constexpr auto kNotEnoughMessage = "You don't have enough coins";
+    static constexpr Wording kNotEnoughTitle{"Store", "NotEnoughTitle", "Not enough coins!"};
+    static constexpr Wording kNotEnoughMessage{"Store", "NotEnoughMessage", "You don't have enough coins"};
+    static constexpr Wording kSpend{"Store", "Spend", "Spend {} coins?"};
 
     // Puts the item into the saved record without saving; false when the player has it already, and then
     // nothing is charged.
@@ -24,8 +27,8 @@ public:
         std::int64_t price = 0;
         Grant grant;
         Done done;
-        std::string notEnoughTitle = kNotEnoughTitle;
-        std::string notEnoughMessage = kNotEnoughMessage;
+        std::string notEnoughTitle = kNotEnoughTitle.Text();
+        std::string notEnoughMessage = kNotEnoughMessage.Text();
     };
 
     // Compares the price with the wallet's balance: below it, the one-button popup; otherwise the

@@ -90,7 +90,7 @@ void CosmeticElementUI::SetPurchased() {
 
 void CosmeticElementUI::SetSelectionStatus(bool chosen) {
     selectButton.SetInteractable(!chosen);
-    selectText.SetText(chosen ? kSelectedText : kSelectText);
+    selectText.SetText((chosen ? kSelectedText : kSelectText).Text());
 }
 
 void CosmeticElementUI::SetOwnedText(const std::string& text) {

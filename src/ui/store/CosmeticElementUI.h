@@ -10,6 +10,7 @@
 #include "economy/CosmeticItems.h"
 #include "engine/Handles.h"
 #include "ui/UIBase.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -38,8 +39,8 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Store/CosmeticElement";
     // The avatar store's rows: the price counts videos.
     static constexpr auto kAvatarTemplate = "Prefabs/UI/Store/AvatarElement";
-    static constexpr auto kSelectedText = "Selected";
-    static constexpr auto kSelectText = "Select";
+    static constexpr Wording kSelectedText{"Store", "Selected", "Selected"};
+    static constexpr Wording kSelectText{"Store", "Select", "Select"};
     static constexpr float kOwnedTextOpacity = 0.7F;
 
     using Pressed = std::function<void(CosmeticElementUI&)>;

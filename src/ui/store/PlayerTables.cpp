@@ -25,8 +25,8 @@ bool PlayerTables::IsOwned(const StoreTable& table, const PlayerInfo& player) {
 StoreTable PlayerTables::BasicTable() {
     StoreTable basic;
     basic.id = TableManager::kBasicTable;
-    basic.title = kBasicTitle;
-    basic.description = kBasicDescription;
+    basic.title = kBasicTitle.Text();
+    basic.description = kBasicDescription.Text();
     return basic;
 }
 

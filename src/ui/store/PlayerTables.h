@@ -8,13 +8,15 @@
 
 #include "data/PlayerInfo.h"
 #include "economy/TableManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class PlayerTables {
 public:
-    static constexpr auto kBasicTitle = "OG Table";
-    static constexpr auto kBasicDescription = "Your Valkrin's basic table.";
+    static constexpr Wording kBasicTitle{"Store", "BasicTable", "OG Table"};
+    static constexpr Wording kBasicDescription{"Store", "BasicTableDescription",
+                                               "Your Valkrin's basic table."};
     static constexpr auto kNoIdError = "Table does not contain id or name to display in Table Collection!";
 
     // Owned: granted to the player, or an in-app table, which every player has.

@@ -22,8 +22,8 @@ bool IsOnlineAndShowPopupIfNot() {
 
 }  // namespace
 
-// The chat phrases, the bank and the more-games list join their buttons here with their own screens;
-// until then the bank and the more-games list only ask for the network.
+// The chat phrases and the more-games list join their buttons here with their own screens; until then
+// the more-games list only asks for the network.
 const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Tables", "Store_Tables_but", &StoreMenu::OpenTables},
     {"Decks", "Store_Decks_but", &StoreMenu::OpenDecks},
@@ -31,7 +31,7 @@ const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Nameplates", "Store_Namesplates_but", &StoreMenu::OpenNameplates},
     {"Avatars", "Store_Avatars_but", &StoreMenu::OpenAvatars},
     {"SmackTalk", "Store_Smack_but", nullptr},
-    {"Bank", "Store_Bank_but", &StoreMenu::OnlineOnly},
+    {"Bank", "Store_Bank_but", &StoreMenu::OpenBank},
     {"MoreGames", "Store_More_but", &StoreMenu::OnlineOnly},
     {"Close", "", &StoreMenu::Close},
 };
@@ -64,6 +64,12 @@ void StoreMenu::OpenNameplates() {
 void StoreMenu::OpenAvatars() {
     if (IsOnlineAndShowPopupIfNot()) {
         AvatarsUI::ShowUI();
+    }
+}
+
+void StoreMenu::OpenBank() {
+    if (IsOnlineAndShowPopupIfNot() && ShowBank) {
+        ShowBank();
     }
 }
 

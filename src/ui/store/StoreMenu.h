@@ -2,6 +2,7 @@
 // The store hub: one button for each shop of the game, each opening its shop on top; the shops that need
 // the network open only when the device is online.
 
+#include <functional>
 #include <string>
 
 #include "ui/FadingScreen.h"
@@ -12,6 +13,10 @@ namespace spades {
 class StoreMenu : public FadingScreen<StoreMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Store/StoreMenu";
+
+    // Opens the bank; the program sets it, since the bank's screens are built on the main menu and so on
+    // this library.
+    static inline std::function<void()> ShowBank;
 
 protected:
     void Awake() override;
@@ -25,6 +30,7 @@ private:
     void OpenFrames();
     void OpenNameplates();
     void OpenAvatars();
+    void OpenBank();
     void OnlineOnly();
     void Close();
 };

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
@@ -11,8 +12,8 @@ namespace {
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<TableSelectionElement>();
 
 constexpr auto kPicturePrefix = "Images/Tables/";
-constexpr auto kSelectedText = "Selected";
-constexpr auto kSelectText = "Select";
+constexpr Wording kSelectedText{"Store", "Selected", "Selected"};
+constexpr Wording kSelectText{"Store", "Select", "Select"};
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void TableSelectionElement::ShowSelected(bool isSelected) {
     selected = isSelected;
     tableBackground.SetVisible(isSelected);
     selectionButton.SetInteractable(!isSelected);
-    selectionText.SetText(isSelected ? kSelectedText : kSelectText);
+    selectionText.SetText((isSelected ? kSelectedText : kSelectText).Text());
 }
 
 }  // namespace spades

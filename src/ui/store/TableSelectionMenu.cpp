@@ -13,7 +13,7 @@ namespace {
 
 // The basic table's title when it is the one chosen: the quotation marks are part of it.
 std::string ChosenBasicTitle() {
-    return std::string("\"") + PlayerTables::kBasicTitle + "\"";
+    return "\"" + PlayerTables::kBasicTitle.Text() + "\"";
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void TableSelectionMenu::Start() {
         return;
     }
     const bool chosen = !selectedTable;
-    basic->Init(TableManager::kBasicTable, chosen ? ChosenBasicTitle() : PlayerTables::kBasicTitle,
-                PlayerTables::kBasicDescription, chosen, false, false, 0);
+    basic->Init(TableManager::kBasicTable, chosen ? ChosenBasicTitle() : PlayerTables::kBasicTitle.Text(),
+                PlayerTables::kBasicDescription.Text(), chosen, false, false, 0);
     if (chosen) {
         selectedTable = basic;
     }

@@ -68,7 +68,8 @@ void TableStoreElement::Init(const TableManager::StoreTable& storeTable, bool is
         SetPurchased();
     } else {
         ShowOnly(purchaseButton);
-        priceText.SetText(coins == kNoPrice ? kErrorPrice : StringFormatMethods::CommaFormatted(coins));
+        priceText.SetText(coins == kNoPrice ? kErrorPrice.Text()
+                                            : StringFormatMethods::CommaFormatted(coins));
     }
     if (table.isRotating) {
         spinner = engine::Scene::Create<Spinner>(this);
@@ -114,13 +115,13 @@ void TableStoreElement::SetPurchased() {
     owned = true;
     ShowOnly(selectButton);
     selectButton.SetInteractable(false);
-    selectText.SetText(kPurchasedText);
+    selectText.SetText(kPurchasedText.Text());
     selectText.SetOpacity(kOwnedTextOpacity);
 }
 
 void TableStoreElement::SetSelectionStatus(bool isSelected) {
     selectButton.SetInteractable(!isSelected);
-    selectText.SetText(isSelected ? kSelectedText : kSelectText);
+    selectText.SetText((isSelected ? kSelectedText : kSelectText).Text());
 }
 
 void TableStoreElement::OnVipPressed() {

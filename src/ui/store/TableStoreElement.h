@@ -11,6 +11,7 @@
 #include "engine/Handles.h"
 #include "engine/Ref.h"
 #include "ui/UIBase.h"
+#include "ui/Wording.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/widgets/Spinner.h"
 
@@ -19,10 +20,10 @@ namespace spades {
 class TableStoreElement : public UIBase {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Store/TableStoreElement";
-    static constexpr auto kPurchasedText = "Purchased";
-    static constexpr auto kSelectedText = "Selected";
-    static constexpr auto kSelectText = "Select";
-    static constexpr auto kErrorPrice = "Error";
+    static constexpr Wording kPurchasedText{"Store", "Purchased", "Purchased"};
+    static constexpr Wording kSelectedText{"Store", "Selected", "Selected"};
+    static constexpr Wording kSelectText{"Store", "Select", "Select"};
+    static constexpr Wording kErrorPrice{"Store", "Error", "Error"};
     static constexpr std::int32_t kNoPrice = -1;
     static constexpr float kOwnedTextOpacity = 0.7F;
 

@@ -167,12 +167,15 @@ TEST_F(AccountFlow, TheAccountTakesANewEmailAndPasswordAndIsDeletedWithTheNewOne
     ASSERT_TRUE(Steps(driver, {kAfterSplash}));
     ASSERT_TRUE(Register(driver, "ann@example.com"));
 
-    ASSERT_TRUE(Steps(driver, {"open ChangeEmailScreen", kSettle, "type newEmail ann.new@example.com",
-                               "tap Confirm", kSettle}));
+    // The profile menu leads to the e-mail change and the deletion; no menu leads to the password change.
+    ASSERT_TRUE(Steps(driver, {"tap Options", kSettle, "tap Profile", kSettle, "tap ChangeEmail", kSettle,
+                               "type newEmail ann.new@example.com", "tap Confirm", kSettle}));
     EXPECT_EQ(ShownPopup(driver),
               (std::pair<std::string, std::string>{"SUCCESS", "Your e-mail was succesfully updated."}));
     ASSERT_TRUE(AnswerYes(driver));
-    EXPECT_TRUE(Seen(Look(driver), "newEmail").is_null()) << "the screen closes with the popup";
+    const Json back = Look(driver);
+    EXPECT_TRUE(Seen(back, "newEmail").is_null()) << "the screen closes with the popup";
+    EXPECT_FALSE(Seen(back, "ProfileMenu").is_null()) << "back in the profile menu";
 
     ASSERT_TRUE(
         Steps(driver, {"open ChangePasswordScreen", kSettle, std::string("type currentPassword ") + kPassword,
@@ -183,7 +186,7 @@ TEST_F(AccountFlow, TheAccountTakesANewEmailAndPasswordAndIsDeletedWithTheNewOne
     ASSERT_TRUE(AnswerYes(driver));
 
     // The account's new address stands in the field; the old password no longer proves it.
-    ASSERT_TRUE(Steps(driver, {"open DeleteAccount", kSettle}));
+    ASSERT_TRUE(Steps(driver, {"tap Options", kSettle, "tap Profile", kSettle, "tap Delete", kSettle}));
     const Json deletion = Look(driver);
     EXPECT_EQ(Seen(deletion, "emailInput")["value"], "ann.new@example.com");
     EXPECT_FALSE(Seen(deletion, "emailInput")["enabled"].get<bool>()) << "the address can't be changed";
@@ -207,18 +210,18 @@ TEST_F(AccountFlow, TheAccountTakesANewEmailAndPasswordAndIsDeletedWithTheNewOne
                        std::string("type passwordInput ") + kNewPassword, "tap LoginScreen/Login", kSettle}));
     EXPECT_EQ(ShownPopup(driver).second, "Unrecognized email or password.\nPlease try again.");
 
-    std::optional<Json> profile;
+    std::optional<Json> snapshot;
     std::ifstream events(folder / "analytics-custom.jsonl");
     for (std::string line; std::getline(events, line);) {
         const Json event = Json::parse(line, nullptr, false);
         if (event.value("event", "") == "profileOptions") {
-            profile = event["parameters"];
+            snapshot = event["parameters"];
         }
     }
-    ASSERT_TRUE(profile) << "the deletion logs the profile's snapshot";
-    EXPECT_EQ((*profile)["profileDeleteAccount"], true);
-    EXPECT_EQ((*profile)["profileLogOff"], false);
-    EXPECT_EQ((*profile)["profileEmail"], "ann.new@example.com");
+    ASSERT_TRUE(snapshot) << "the deletion logs the profile's snapshot";
+    EXPECT_EQ((*snapshot)["profileDeleteAccount"], true);
+    EXPECT_EQ((*snapshot)["profileLogOff"], false);
+    EXPECT_EQ((*snapshot)["profileEmail"], "ann.new@example.com");
     ExpectNoPasswordKept(driver);
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }

@@ -134,7 +134,7 @@ TEST_F(AccountScreens, AFieldFaultIsToldAndNothingIsSent) {
         engine::Ref<engine::Object> (*open)();
         std::vector<std::pair<const char*, const char*>> fields;
         const char* button;
-        const char* message;
+        spades::Wording message;
     };
     using namespace spades;
     const Case cases[] = {
@@ -213,7 +213,7 @@ TEST_F(AccountScreens, AFieldFaultIsToldAndNothingIsSent) {
         }
         Press(*screen, each.button);
         EXPECT_EQ(PopupText("Title"), "ALERT") << each.what;
-        EXPECT_EQ(PopupText("Message"), each.message) << each.what;
+        EXPECT_EQ(PopupText("Message"), each.message.own) << each.what;
         EXPECT_TRUE(server->requests.empty()) << each.what << ": " << server->requests.front();
         AnswerPopup();
         EXPECT_TRUE(screen) << each.what << ": the screen stays for another try";
@@ -233,7 +233,7 @@ TEST_F(AccountScreens, ARegistrationSendsTheTrimmedFieldsAndToldOfAFailureKeepsT
     ASSERT_EQ(server->requests, std::vector<std::string>{"register Ann|ann@example.com|pw 1"});
     server->Answer(Response::Failed);
     Frames(1);
-    EXPECT_EQ(PopupText("Message"), spades::RegisterScreen::kFailed);
+    EXPECT_EQ(PopupText("Message"), spades::RegisterScreen::kFailed.own);
     EXPECT_FALSE(save->SavedPlayer.isRegistered);
     EXPECT_EQ(save->Coins(), 0);
     EXPECT_EQ(screen->Find<engine::InputField>("displayNameInput").Value(), "  Ann  ");
@@ -267,7 +267,7 @@ TEST_F(AccountScreens, ADeletionThatIsRefusedOrFailsKeepsTheAccountAndSaysSo) {
     const auto confirmAndAnswer = [&](const char* password) {
         Fill(*screen, "passwordInput", password);
         Press(*screen, "Delete");
-        EXPECT_EQ(PopupText("Title"), spades::DeleteAccount::kConfirmTitle);
+        EXPECT_EQ(PopupText("Title"), spades::DeleteAccount::kConfirmTitle.own);
         AnswerPopup();
         EXPECT_TRUE(loader.Visible());
     };
@@ -275,7 +275,7 @@ TEST_F(AccountScreens, ADeletionThatIsRefusedOrFailsKeepsTheAccountAndSaysSo) {
     server->AnswerCheck(false);
     Frames(1);
     EXPECT_FALSE(loader.Visible());
-    EXPECT_EQ(PopupText("Message"), spades::DeleteAccount::kUnrecognized);
+    EXPECT_EQ(PopupText("Message"), spades::DeleteAccount::kUnrecognized.own);
     AnswerPopup();
 
     confirmAndAnswer("right");
@@ -285,7 +285,7 @@ TEST_F(AccountScreens, ADeletionThatIsRefusedOrFailsKeepsTheAccountAndSaysSo) {
     server->Answer(Response::Failed);
     Frames(1);
     EXPECT_FALSE(loader.Visible());
-    EXPECT_EQ(PopupText("Message"), spades::DeleteAccount::kFailed);
+    EXPECT_EQ(PopupText("Message"), spades::DeleteAccount::kFailed.own);
     AnswerPopup();
     EXPECT_TRUE(save->SavedPlayer.isRegistered);
     EXPECT_TRUE(screen);

@@ -7,6 +7,7 @@ Item {
     id: picker
 
     property alias caption: captionLabel.text
+    property string captionName: "Caption"
     property string leftName: "Left"
     property string rightName: "Right"
     property string pictureName: "picture"
@@ -21,6 +22,7 @@ Item {
 
     Label {
         id: captionLabel
+        objectName: picker.captionName
         anchors.verticalCenter: parent.verticalCenter
         width: 220
         color: Theme.textSecondary

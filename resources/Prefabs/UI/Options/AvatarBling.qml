@@ -14,10 +14,15 @@ SettingsScreen {
             width: parent.width
 
             Item {
-                objectName: "profile"
-                x: (screen.bodyWidth - 2 * Theme.panelPadding - width) / 2
-                width: 280
-                height: 400
+                implicitWidth: screen.bodyWidth - 2 * Theme.panelPadding
+                implicitHeight: 400
+
+                Item {
+                    objectName: "profile"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 280
+                    height: parent.height
+                }
             }
         }
 
@@ -30,6 +35,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Frame"
+                    captionName: "FrameCaption"
                     leftName: "FrameLeft"
                     rightName: "FrameRight"
                     pictureName: "frameImage"
@@ -38,6 +44,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Nameplate"
+                    captionName: "NameplateCaption"
                     leftName: "NameplateLeft"
                     rightName: "NameplateRight"
                     pictureName: "nameplateImage"

@@ -25,6 +25,7 @@ Item {
             objectName: "Close"
         }
 
+        // Named, so that the heading takes the screen's "Title" text in the player's language.
         Heading {
             id: heading
             objectName: "Title"

@@ -16,7 +16,7 @@ StoreScreen {
 
         Item {
             implicitWidth: screen.bodyWidth - 2 * Theme.panelPadding
-            implicitHeight: screen.portrait
+            implicitHeight: Math.max(screen.portrait, details.implicitHeight)
 
             Image {
                 objectName: "defaultAvatar"
@@ -35,6 +35,7 @@ StoreScreen {
             }
 
             Column {
+                id: details
                 x: screen.portrait + Theme.spacing
                 width: parent.width - x
                 spacing: Theme.spacingSmall
@@ -62,10 +63,13 @@ StoreScreen {
                 }
 
                 Row {
+                    id: buttons
+                    readonly property int buttonWidth: (parent.width - spacing) / 2
                     spacing: Theme.spacingSmall
 
                     MainButton {
                         objectName: "Unlock"
+                        width: buttons.buttonWidth
                         height: Theme.compactButtonHeight
                         text: "Unlock 2,000"
                         icon.source: screen.icons + "Coin.svg"
@@ -73,6 +77,7 @@ StoreScreen {
 
                     Button {
                         objectName: "Subscribe"
+                        width: buttons.buttonWidth
                         height: Theme.compactButtonHeight
                         text: "Renew 1,000"
                         icon.source: screen.icons + "Coin.svg"

@@ -31,6 +31,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Avatar"
+                    captionName: "AvatarCaption"
                     leftName: "AvatarLeft"
                     rightName: "AvatarRight"
                     pictureName: "avatarImage"
@@ -39,6 +40,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Frame"
+                    captionName: "FrameCaption"
                     leftName: "FrameLeft"
                     rightName: "FrameRight"
                     pictureName: "frameImage"
@@ -47,6 +49,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Nameplate"
+                    captionName: "NameplateCaption"
                     leftName: "NameplateLeft"
                     rightName: "NameplateRight"
                     pictureName: "nameplateImage"
@@ -57,6 +60,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Card deck"
+                    captionName: "DeckCaption"
                     leftName: "DeckLeft"
                     rightName: "DeckRight"
                     pictureName: "deckImage"
@@ -65,6 +69,7 @@ SettingsScreen {
 
                 ArrowPicker {
                     caption: "Table"
+                    captionName: "TableCaption"
                     leftName: "TableLeft"
                     rightName: "TableRight"
                     pictureName: "tableImage"
