@@ -79,6 +79,7 @@ engine::Sequence LocationHandler::FetchLocation(std::size_t slot, std::string ad
     });
     if (id == LocationInProgress) {
         HandleLocationInProgress();
+        AccountLink::ProfileChanged();
     }
 }
 

@@ -198,6 +198,10 @@ engine::Sequence CloudServerHandler::FetchDatabase() {
     } else {
         profileSettled = true;
         TakeAccountIntoRecord();
+        if (ProfileHandler::Instance()->SyncChangedProfile()) {
+            // Else every later fetch would charge the same abandoned game again.
+            UpdateProfile();
+        }
     }
     fetchDatabaseLogs += " Data loaded. ";
 }

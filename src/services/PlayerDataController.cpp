@@ -225,9 +225,8 @@ void PlayerDataController::SetLocalPlayerInfo(const ServerPlayer& player) {
 
 void PlayerDataController::UpdateLocalPlayerInfo(const PlayerInfo& player) {
     LocalDataManager::GetSavedPlayer() = player;
-    if (ServerHandler* server = ServerHandler::Instance()) {
-        server->UpdateProfile();
-    }
+    // What a screen changed (an unlock, a choice, an edit) is in the save at once, not at the next pause.
+    ProfileChanged();
 }
 
 void PlayerDataController::AddWinToAccount(int) {

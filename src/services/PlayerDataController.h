@@ -82,6 +82,7 @@ public:
                                                std::int64_t nowMillis);
     // Applies a form read by ReadServerForm: the larger coin count wins, the server's copy the rest.
     void SetLocalPlayerInfo(const ServerPlayer& player);
+    // Makes the record the saved one, writes the save and sends the profile.
     void UpdateLocalPlayerInfo(const PlayerInfo& player);
     // One won game on the daily, weekly and monthly boards, and for the location being played; the
     // profile then goes up with it.

@@ -90,9 +90,13 @@ std::optional<std::string> ProfileHandler::SetSyncedData(const Json& map, const 
         boards->SetLeaderboardData(&map);
     }
     // A profile without a part resets it: the server's copy wins.
+    syncChangedProfile = false;
     for (const Part& part : kParts) {
         if (part.present()) {
             part.apply(map);
+            const Json applied = part.add(Json::object());
+            const auto& key = applied.begin().key();
+            syncChangedProfile = syncChangedProfile || (map.contains(key) && map[key] != applied[key]);
         }
     }
     SaveLocally();

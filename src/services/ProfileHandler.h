@@ -39,6 +39,9 @@ public:
     void SaveOfflineData();
     // Applies a fetched profile whole, or changes nothing and gives the reason it can't be read.
     std::optional<std::string> SetSyncedData(const Json& map, const std::string& userId);
+    // The profile last applied changed on the way in (a location game it held in progress was charged as
+    // a loss), so the account's copy is behind until it is sent.
+    bool SyncChangedProfile() const { return syncChangedProfile; }
     void LoadLocally();
     // Clears the preference file and resets the locations and the goal season.
     void LoadDefaultData();
@@ -57,6 +60,7 @@ protected:
 private:
     static inline engine::Ref<ProfileHandler> instance;
     AppPrefs& prefs;
+    bool syncChangedProfile = false;
 };
 
 }  // namespace spades

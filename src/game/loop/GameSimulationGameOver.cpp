@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
@@ -27,8 +28,6 @@ constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
 constexpr int kForcedWinCoins = 200;
-constexpr auto kGoalEarned = "Goal Earned!";
-constexpr auto kTableUnlocked = "Table Unlocked!";
 
 bool IsLocationGame() {
     return LocationHandler::IsPlayingLocation && LocationHandler::Instance() != nullptr;
@@ -51,6 +50,8 @@ constexpr Wording kOpponentLeft{"GameSimulation", "OpponentLeft", "Opponent's te
 constexpr Wording kPlayedForYou{"GameSimulation", "PlayedForYou", "The AI played for you 3 times."};
 constexpr Wording kPartnerLeft{"GameSimulation", "PartnerLeft", "Your team member got disconnected."};
 constexpr Wording kYouLeft{"GameSimulation", "YouLeft", "You were disconnected from the game."};
+constexpr Wording kGoalEarned{"GameSimulation", "GoalEarned", "Goal Earned!"};
+constexpr Wording kTableUnlocked{"GameSimulation", "TableUnlocked", "Table Unlocked!"};
 
 }  // namespace
 
@@ -84,6 +85,12 @@ void GameSimulation::CountTheWin(int coins) {
     }
 }
 
+void GameSimulation::AskForInterstitial(const char* alone, const char* online) const {
+    if (AdController* ads = AdController::Instance()) {
+        ads->ShowInterstitial(IsMultiplayer() ? online : alone);
+    }
+}
+
 Sequence GameSimulation::ShowEarnedGoals() {
     GoalHandler* goals = GoalHandler::Instance();
     if (goals == nullptr) {
@@ -94,7 +101,7 @@ Sequence GameSimulation::ShowEarnedGoals() {
     for (const GoalInfo& goal : earned) {
         const TableScene::PopupRequest request{.kind = Popup::SeasonGoal,
                                                .title = goal.Title,
-                                               .message = kGoalEarned,
+                                               .message = kGoalEarned.Text(),
                                                .slideIn = Sound::CoinReward};
         co_await table->ShowPopup(request);
     }
@@ -130,10 +137,11 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     }
     co_await ShowGameResult(difference);
     if (!tableUnlocked.empty()) {
-        const TableScene::PopupRequest unlocked{.title = kTableUnlocked, .message = tableUnlocked};
+        const TableScene::PopupRequest unlocked{.title = kTableUnlocked.Text(), .message = tableUnlocked};
         co_await table->ShowPopup(unlocked);
     }
     ++AdsWatched;
+    AskForInterstitial("EoG", "MultiplayerEoG");
     co_await ShowEarnedGoals();
     KeepTheGame();
     const TableScene::Results results{.hand = *GetCurrentHand(),
@@ -163,11 +171,21 @@ std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::
 }
 
 void GameSimulation::OfferAnotherGame() {
+    // Another location game is paid for at its location, so its yes leaves the table too.
+    const bool location = !IsMultiplayer() && IsLocationGame();
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
                        .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainButtonPressed),
+                       .yes = WhileTheTableStands(location ? &GameSimulation::PlayLocationAgain
+                                                           : &GameSimulation::PlayAgainButtonPressed),
                        .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
+}
+
+void GameSimulation::PlayLocationAgain() {
+    if (outside.playLocationAgain) {
+        outside.playLocationAgain();
+    }
+    ExitButtonPressed();
 }
 
 void GameSimulation::EndGameLoop() {
@@ -222,6 +240,7 @@ void GameSimulation::ExitButtonPressed() {
         locations->HandleLocationInProgress();
         KeepTheGame();
     }
+    AskForInterstitial("ExitGame", "ExitGame");
     engine::Time::SetScale(1);
     // Nothing of the game goes on under the closing screens.
     runTimer = false;

@@ -247,6 +247,7 @@ Sequence GameSimulation::ShowHandResults() {
     const TableScene::PopupRequest request{.kind = Popup::HandOver};
     co_await table->ShowPopup(request);
     ++AdsWatched;
+    AskForInterstitial("default", "MultiplayerHand");
     const TableScene::Results results{.hand = *GetCurrentHand(),
                                       .myTeamID = players[kLocalSeat].Team,
                                       .scoreTarget = RuleBook().GetScoreTarget(),

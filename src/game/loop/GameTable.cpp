@@ -6,8 +6,10 @@
 
 #include "data/LocalDataManager.h"
 #include "economy/DecksManager.h"
+#include "economy/TableManager.h"
 #include "engine/Scene.h"
 #include "game/loop/GameSimulation.h"
+#include "game/loop/TurningTable.h"
 #include "game/table/HouseRulesViewer.h"
 #include "game/table/PauseMenu.h"
 #include "game/table/RenegReviewUI.h"
@@ -361,6 +363,11 @@ void GameTable::ShowPowerClockBadge(int) {}
 
 void GameTable::ShowTableSkin(const std::string& id) {
     tableImage.SetPicture("Images/Tables/" + id);
+    const TableManager* catalogue = TableManager::Instance();
+    if (const auto skin = catalogue ? catalogue->GetTableInfo(id) : TableManager::StoreTable{};
+        skin.isRotating) {
+        engine::Scene::Create<TurningTable>(&screen, tableImage, skin.speed);
+    }
 }
 
 void GameTable::ShowBagCounters(bool shown) {

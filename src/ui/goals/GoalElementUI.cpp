@@ -6,6 +6,7 @@
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
 #include "engine/ScreenRegistry.h"
+#include "services/PlayerDataController.h"
 
 namespace spades {
 namespace {
@@ -85,7 +86,9 @@ void GoalElementUI::OnEarnAgainPressed() {
         record->IsCompleted = false;
         record->IsRewardClaimed = false;
         GoalHandler::Instance()->KeepProgress();
-        if (LocalDataManager* save = LocalDataManager::Instance()) {
+        if (PlayerDataController* account = PlayerDataController::Instance()) {
+            account->ProfileChanged();
+        } else if (LocalDataManager* save = LocalDataManager::Instance()) {
             save->Save();
         }
         self->SetData(*record);

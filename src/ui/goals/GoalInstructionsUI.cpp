@@ -5,6 +5,7 @@
 #include "economy/GoalHandler.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
+#include "services/PlayerDataController.h"
 #include "ui/goals/GoalsUI.h"
 
 namespace spades {
@@ -36,7 +37,9 @@ void GoalInstructionsUI::WatchPressed() {
         }
         goals->HasInstructionPassed = true;
         goals->KeepProgress();
-        if (LocalDataManager* save = LocalDataManager::Instance()) {
+        if (PlayerDataController* account = PlayerDataController::Instance()) {
+            account->ProfileChanged();
+        } else if (LocalDataManager* save = LocalDataManager::Instance()) {
             save->Save();
         }
         GoalsUI::ShowUI();

@@ -8,6 +8,7 @@
 #include "game/rules/HouseRules.h"
 #include "game/table/ResultsScreen.h"
 #include "services/AnalyticsController.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/menus/MainMenu.h"
 
 namespace spades {
@@ -64,7 +65,8 @@ void MainMenu::StartGame() {
 void MainMenu::StartLocationGame() {
     LocationHandler::IsPlayingLocation = true;
     ResultsScreen::TotalCoinsEarned = 0;
-    const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
+    const engine::Ref<GameSimulation> game =
+        GameSimulation::ShowUI({.playLocationAgain = [] { LocationsUI::ShowLastLocation = true; }});
     if (!game) {
         return;
     }

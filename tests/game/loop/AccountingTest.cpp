@@ -26,9 +26,10 @@ constexpr int kLocation = 1;
 constexpr int kMargin = 50;
 constexpr auto kGiftTitle = "Desert Rose";
 
-class Online : public platform::Reachability {
+class Network : public platform::Reachability {
 public:
-    bool IsReachable() const override { return true; }
+    static inline bool up = true;
+    bool IsReachable() const override { return up; }
     void SetOverride(std::optional<bool>) override {}
 };
 
@@ -36,7 +37,7 @@ public:
 class Accounting : public GameScreenTest {
 protected:
     Accounting() {
-        engine::Scene::Create<OfflineManager>(nullptr, std::make_unique<Online>());
+        engine::Scene::Create<OfflineManager>(nullptr, std::make_unique<Network>());
         goals = engine::Scene::Create<GoalHandler>(nullptr);
         engine::Scene::Create<CoinManager>(nullptr);
         engine::Scene::Create<PurchaseHandler>(nullptr);
@@ -51,6 +52,7 @@ protected:
         Step();
     }
     ~Accounting() override {
+        Network::up = true;
         LocationHandler::IsPlayingLocation = false;
         LocationHandler::LocationInProgress = LocationHandler::kNoLocation;
     }
@@ -158,12 +160,30 @@ TEST_F(Accounting, ALocationGameIsPaidOrChargedOnceAndTheSaveHasItsProgress) {
         EXPECT_EQ(journal.CountTitled("Table Unlocked!"), each.unlocked ? 1 : 0);
         EXPECT_EQ(save.SavedPlayer.acquiredTables.has_value() && !save.SavedPlayer.acquiredTables->empty(),
                   each.unlocked);
-        // Leaving afterwards charges nothing more.
-        game->ExitButtonPressed();
+        // Another location game is paid for at its location: the prompt's yes leaves the table too, and
+        // charges nothing more.
+        if (each.finish) {
+            table->AnswerPrompt(true);
+        }
+        EXPECT_TRUE(journal.leftTable);
+        EXPECT_FALSE(journal.playedAgain);
         EXPECT_EQ(locations->GetLocationIdData(kLocation), each.progress);
         engine::Scene::Destroy(*game);
         Step();
     }
+}
+
+TEST_F(Accounting, AnOnlineWinByForceIsPaidAndCountedEvenWithoutANetwork) {
+    Network::up = false;
+    Begin(13, true);
+    RunUntil([this] { return GameController::Instance()->PlayerIndex == 1 && game->GetCurrentHand(); });
+    game->players[1].TimedOutCounter = 2;
+    Run(GameSimulation::MaxBettingTime + 2);
+    ASSERT_TRUE(game->isGameOver);
+    table->AnswerPrompt(true);
+    EXPECT_EQ(save.Coins(), 200);
+    EXPECT_EQ(save.Wins, 1);
+    EXPECT_TRUE(journal.leftTable);
 }
 
 }  // namespace

@@ -143,5 +143,78 @@ TEST_F(EconomyProfile, AnEndedDaysPrizeIsTheServedCataloguesTableAndReachesTheAc
     EXPECT_EQ(Stored(phone)["tables"], Json::array({{{"id", "Table16"}}}));
 }
 
+TEST_F(EconomyProfile, AGameLeftInProgressOnTheAccountIsChargedOnceHoweverOftenItIsFetched) {
+    std::string userId;
+    {
+        Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
+        Register(phone, "Ann", "ann@example.com");
+        phone.locations->locationData[1] = LocationData{.wins = 2};
+        LocationHandler::LocationInProgress = 1;
+        phone.wallet->DebitCoins(100);
+        Settle(phone);
+        userId = *phone.backend->UserId();
+    }
+    LocationHandler::LocationInProgress = LocationHandler::kNoLocation;
+    Device tablet(server->Url(), DeviceFolder("tablet"), std::string(32, 'b'));
+    tablet.locations->locations = {LocationInfo{.id = 1, .wins = 5, .penalty = -1}};
+    SignIn(tablet, "ann@example.com");
+    // The claim of the account fetches it once more, which charges the same game on the account's copy.
+    ASSERT_TRUE(RunUntil([&] { return Stored(tablet)["Locations"]["IP"] == "-1"; }))
+        << "the charge reaches the account";
+    Settle(tablet);
+    const LocationData charged{.wins = 1, .totalLoses = 1};
+    EXPECT_EQ(tablet.locations->GetLocationIdData(1), charged);
+    for (int fetch = 0; fetch < 2; ++fetch) {
+        tablet.backend->FetchProfile();
+        RunUntil([] { return false; }, 0.5);
+        EXPECT_EQ(tablet.locations->GetLocationIdData(1), charged) << "fetch " << fetch;
+    }
+}
+
+TEST_F(EconomyProfile, ALocationWinCountsOnItsWeeklyBoardAndLastWeeksWinnerIsItsMayor) {
+    std::ofstream(server->ContentDir() / LocationHandler::kMenuDocument)
+        << "<root><Valkrin><location xml=\"" << server->Url() << "/Portland.xml\"/></Valkrin></root>";
+    std::ofstream(server->ContentDir() / "Portland.xml")
+        << "<root><Valkrin><Location><contentId>2</contentId><cityName>Portland</cityName><wins>5</wins>"
+           "</Location></Valkrin></root>";
+    {
+        // Last week's winner wrote his own entry from his own device.
+        Device other(server->Url(), DeviceFolder("other"), std::string(32, 'c'));
+        Register(other, "Bo", "bo@example.com");
+        const auto lastWeek = floor<days>(ServerDataTimeHandler::Instance()->Now()) - days(7);
+        LeaderboardPlayerInfo mayor = other.boards->GetCurrentPlayer(LeaderboardType::Weekly);
+        mayor.Wins = 9;
+        mayor.Platform = "iOS";
+        auto write =
+            other.database->Merge("location_2_leaderboard/" + CloudLeaderboard::GetYearWeekCombined(lastWeek),
+                                  {{"players", {mayor.ToDictionary()}}});
+        ASSERT_TRUE(RunUntil([&] { return write.IsCompleted(); }));
+        ASSERT_TRUE(write.Result().ok) << write.Result().error;
+        other.players->LogoutFromServer();
+        ASSERT_TRUE(RunUntil([&] { return !other.backend->IsAuthenticated(); }));
+    }
+    Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
+    Register(phone, "Ann", "ann@example.com");
+    const auto today = floor<days>(ServerDataTimeHandler::Instance()->Now());
+
+    auto portland = engine::Scene::Create<LocationHandler>(
+        nullptr, platform::MakeNetworkHttpClient(), server->Url() + "/" + LocationHandler::kMenuDocument,
+        &phone.prefs);
+    ASSERT_TRUE(RunUntil([&] { return portland->GetMayorName(2) == "Bo"; }));
+    EXPECT_EQ(portland->GetMayorPlatform(2), "iOS");
+
+    LocationHandler::IsPlayingLocation = true;
+    LocationHandler::LocationId = 2;
+    phone.players->AddWinToAccount(1);
+    Settle(phone);
+    RunUntil([] { return false; }, 0.5);
+    auto board =
+        phone.database->Read("location_2_leaderboard/" + CloudLeaderboard::GetYearWeekCombined(today));
+    ASSERT_TRUE(RunUntil([&] { return board.IsCompleted(); }));
+    ASSERT_TRUE(board.Result().exists);
+    EXPECT_EQ(board.Result().data["players"][0]["I"], *phone.backend->UserId());
+    EXPECT_EQ(portland->GetLocationIdData(2).totalWins, 1);
+}
+
 }  // namespace
 }  // namespace spades
