@@ -15,6 +15,7 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/loop/GameSimulation.h"
 #include "platform/DeviceId.h"
 #include "platform/EventWait.h"
 #include "platform/HttpClient.h"
@@ -63,6 +64,17 @@ SoundSettings SavedSound() {
             .musicVolume = save->MusicVolume,
             .sfxVolume = save->SfxVolume,
             .playingSongIndex = save->PlayingSongIndex};
+}
+
+// What the configuration document sets for the online table and the ad front; what it leaves out keeps
+// their own defaults.
+void UseConfiguration(const DataFetcher& configuration) {
+    if (configuration.MultiplayerFreezeWaitTime) {
+        GameSimulation::MultiplayerFreezeWaitTime = *configuration.MultiplayerFreezeWaitTime;
+    }
+    if (configuration.RewardedInterstitialRewardSeconds) {
+        AdController::RewardedInterstitialAdReward = *configuration.RewardedInterstitialRewardSeconds;
+    }
 }
 
 // Into the save holder's fields; they reach the file when something saves.
@@ -129,9 +141,9 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SavedSound(),
                                            &KeepSound);
-    engine::Scene::Create<DataFetcher>(nullptr, platform::MakeNetworkHttpClient(),
-                                       settings.Address(settings.configAndroid),
-                                       settings.Address(settings.configAmazon), PlatformOf(settings));
+    engine::Scene::Create<DataFetcher>(
+        nullptr, platform::MakeNetworkHttpClient(), settings.Address(settings.configAndroid),
+        settings.Address(settings.configAmazon), PlatformOf(settings), &UseConfiguration);
     engine::Scene::Create<ServerDataTimeHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                                  settings.Address(settings.timeSource))
         ->KeepAcrossScenes();

@@ -75,7 +75,7 @@ void MainMenu::RunStartUpWork() {
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->SetLabel(coinsText);
     }
-    coinsText.SetText(StringFormatMethods::CommaFormatted(SavedCoins()));
+    coinsText.SetText(CoinManager::BalanceText(SavedCoins()));
     AnalyticsController::LogCustomEvent(kCoinBalanceEvent, {{"coinbalance", SavedCoins()}});
 }
 
