@@ -12,6 +12,7 @@
 #include "ui/Wording.h"
 #include "ui/locations/LocationBackgroundHandler.h"
 #include "ui/locations/LocationsUI.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace spades {
 namespace {
@@ -24,6 +25,7 @@ constexpr Wording kChecking{"LocationCard", "Checking", "Checking..."};
 constexpr Wording kUnlock{"LocationCard", "Unlock", "UNLOCK"};
 constexpr Wording kNotEnoughTitle{"LocationCard", "NotEnoughTitle", "Not enough coins!"};
 constexpr Wording kNotEnoughMessage{"LocationCard", "NotEnoughMessage", "You don't have enough coins"};
+constexpr Wording kBackToLocations{"LocationCard", "BackToLocations", "Back to Locations"};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(
@@ -198,6 +200,8 @@ void LocationElementUI::OnButtonPressed(const std::string& name) {
     } else if (name == "Leaders") {
         ShowPanel(leadersObject);
         leaders.Shown();
+    } else if (name == "tableButton") {
+        OnTablePressed();
     } else if (name == "RulesBack" || name == "LeadersBack") {
         ShowPanel(mainObject);
     }
@@ -218,6 +222,12 @@ void LocationElementUI::OnUnlockPressed() {
         return;
     }
     Unlock();
+}
+
+void LocationElementUI::OnTablePressed() {
+    if (const auto tables = TableSelectionMenu::ShowUI()) {
+        tables->SetBackText(kBackToLocations.Text());
+    }
 }
 
 // Scaled time: one row answers a second.

@@ -44,6 +44,8 @@ public:
     void OnUnlockPressed();
     // False, with the notice, when the saved coins don't cover the fee.
     bool PlayLocation();
+    // The player's tables, with their way back named for the carousel.
+    void OnTablePressed();
 
     bool HasRequiredTable() const;
     bool HasRequiredCoins() const;

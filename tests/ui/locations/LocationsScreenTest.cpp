@@ -8,6 +8,7 @@
 #include "ui/leaderboards/LeaderboardPlayerUI.h"
 #include "ui/locations/LocationsUI.h"
 #include "ui/locations/PlacesScene.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace uitest {
 namespace {
@@ -140,6 +141,25 @@ TEST_F(LocationsScreenTest, PlayWithoutTheFeeSaysSoAndTakesNothing) {
     EXPECT_EQ(PopupMessage(), "You don't have enough coins");
     EXPECT_EQ(save->Coins(), 200);
     EXPECT_EQ(LocationHandler::LocationInProgress, LocationHandler::kNoLocation);
+}
+
+TEST_F(LocationsScreenTest, TheTablesOpenFromACardOnlyOnceItsLocationHasBeenFinished) {
+    for (const int finished : {0, 1}) {
+        SCOPED_TRACE(finished);
+        locations->locations.clear();
+        locations->locationData[kLasVegas].finished = finished;
+        const auto screen = Open(3);
+        const auto card = Focused(*screen);
+        EXPECT_EQ(card->Find<engine::Button>("tableButton").Interactable(), finished > 0);
+        EXPECT_EQ(Label(*card, "finishedCounter"), std::to_string(finished));
+        engine::Scene::Destroy(*screen);
+        Frames(2);
+    }
+    Focused(*Open(3))->OnTablePressed();
+    Seconds(1);
+    const auto tables = spades::TableSelectionMenu::Instance();
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->Find<engine::Text>("backText").Value(), "Back to Locations");
 }
 
 TEST_F(LocationsScreenTest, ATableRequirementIsMetByTheBasicTableAVipOrInAppTableOrOneOwned) {
