@@ -1,6 +1,7 @@
 #include "services/AuthenticationController.h"
 
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/ServerHandler.h"
@@ -57,6 +58,10 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
                 callback(std::nullopt);
             }
             save->AddCoins(kRegistrationGift);
+            // The wallet shows the gift at once; its count is the saved one.
+            if (CoinManager* wallet = CoinManager::Instance()) {
+                wallet->SetCoinAmount(save->Coins(), false);
+            }
             save->Save();
         });
 }
