@@ -20,7 +20,6 @@ constexpr auto kMasterMark = "M";
 constexpr auto kPhraseSeat = "P";
 constexpr auto kPhraseId = "I";
 constexpr auto kPhraseKind = "T";
-constexpr auto kSender = "I";
 constexpr auto kComputerPrefix = "B";
 constexpr int kPartnerSeat = 2;
 
@@ -379,7 +378,7 @@ void MultiplayerDataController::ReceiveChatEmoticon(const Json& data) {
         return;
     }
     const OnlinePlayerData& entry = OnlinePlayers[*seat];
-    if (data.value(kSender, std::string()) != entry.userId) {
+    if (data.value(MultiplayerHandler::K_PhraseSender, std::string()) != entry.userId) {
         engine::Log::Warning("A phrase for a seat not its sender's was dropped.");
         return;
     }

@@ -54,7 +54,7 @@ const MultiplayerHandler::Route MultiplayerHandler::kRoutes[] = {
     {V_Public, V_JoinRoom, false, false, &MultiplayerHandler::OnJoinRoomEvent, nullptr},
     {V_Public, V_TeamFormed, false, false, &MultiplayerHandler::OnTeamFormedEvent, nullptr},
     {V_Public, V_GameData, false, false, nullptr, &MultiplayerHandler::ReceiveGameData},
-    {V_Public, V_ChatData, true, true, &MultiplayerHandler::OnChatDataEvent, nullptr},
+    {V_Public, V_ChatData, false, true, nullptr, &MultiplayerHandler::ReceiveChatData},
     {V_Public, V_PlayAgain, true, true, &MultiplayerHandler::OnPlayAgainEvent, nullptr},
 };
 
@@ -254,6 +254,15 @@ void MultiplayerHandler::HandleMessage(const std::string& sender, const Json& me
     } else if (route->event) {
         (this->*route->event).Raise(payload);
     }
+}
+
+// A phrase's "I" is its id, so its sender travels on under a key of its own.
+void MultiplayerHandler::ReceiveChatData(const std::string& sender, Json& payload) {
+    if (!payload.is_object()) {
+        return;
+    }
+    payload[K_PhraseSender] = sender;
+    OnChatDataEvent.Raise(payload);
 }
 
 bool MultiplayerHandler::IsRoomMember(const std::string& user) const {

@@ -51,6 +51,8 @@ public:
 
     // The key under which the dispatcher hands a payload's sender on.
     static constexpr auto K_Sender = "I";
+    // The same for a phrase, whose "I" is the phrase's id.
+    static constexpr auto K_PhraseSender = "sender";
     static constexpr int kStatusOffline = 0;
     static constexpr int kStatusOnline = 2;
 
@@ -110,7 +112,7 @@ public:
     // A member's request for a missed turn (Q/E), and the master's answer (R/E).
     engine::Event<const std::string&, const Json&> OnGameDataRequestEvent;
     engine::Event<const Json&> OnRequestedGameDataEvent;
-    // An in-game phrase (G/X) from another device, with the sender as "I".
+    // An in-game phrase (G/X) from another device, with the sender under K_PhraseSender.
     engine::Event<const Json&> OnChatDataEvent;
 
     // The room's master is this device.
@@ -205,6 +207,7 @@ private:
     void ReceiveRequestedGameData(const std::string& sender, Json& payload);
     void ReceiveFullGameData(const std::string& sender, Json& payload);
     void ReceiveConfirmation(const std::string& sender, Json& payload);
+    void ReceiveChatData(const std::string& sender, Json& payload);
 };
 
 }  // namespace spades
