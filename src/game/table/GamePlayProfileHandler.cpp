@@ -67,14 +67,6 @@ void GamePlayProfileHandler::Start() {
     }
 }
 
-void GamePlayProfileHandler::OnDestroy() {
-    MultiplayerDataController* controller = MultiplayerDataController::Instance();
-    // The roster callback dies with the table: a roster that arrives later finds no seats to fill.
-    if (controller != nullptr && instance.Get() == this) {
-        controller->OnlinePlayersUpdateCallback = {};
-    }
-}
-
 void GamePlayProfileHandler::LoadMultiplayerProfiles() {
     if (cards[0]) {
         cards[0]->SetProfile(SavedPlayer());

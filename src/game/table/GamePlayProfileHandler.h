@@ -60,7 +60,6 @@ public:
 protected:
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
     void OnButtonPressed(std::string_view name) override;
 
 private:
