@@ -79,7 +79,13 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
-    GameChatEmoticonsHandler::ShowPicker = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::Selected); };
+    // One picker at a time, however fast the chat button is tapped.
+    GameChatEmoticonsHandler::ShowPicker = [] {
+        const auto open = SmackTalk::Instance();
+        if (!open || open->Mode() != SmackTalk::DisplayMode::Selected) {
+            SmackTalk::ShowUI(SmackTalk::DisplayMode::Selected);
+        }
+    };
     GameServices::StartWithMainScene(*launched);
 }
 
