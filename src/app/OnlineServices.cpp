@@ -4,10 +4,12 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/loop/GameSimulation.h"
 #include "multiplayer/ChatRelayHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "platform/RandomHexFile.h"
 #include "services/ServerHandler.h"
+#include "ui/chat/PlayAgainUI.h"
 
 namespace spades {
 namespace {
@@ -78,6 +80,7 @@ void OnlineServices::Start(const AppSettings& settings, const platform::DataFold
         return tables == nullptr || tables->GetTableInfo(id).id == id;
     };
     engine::Scene::Create<MultiplayerDataController>(nullptr, *transport);
+    GameSimulation::ShowPlayAgain = [] { PlayAgainUI::ShowUI(); };
 }
 
 }  // namespace spades

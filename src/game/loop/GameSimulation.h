@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Sequence.h"
 #include "game/loop/GameController.h"
+#include "game/loop/OnlineGameTable.h"
 #include "game/loop/TableScene.h"
 #include "game/rules/RulesEngine.h"
 #include "ui/BaseUI.h"
@@ -19,6 +20,7 @@
 
 namespace spades {
 
+class MultiplayerDataController;
 class PlayerInfo;
 
 class GameSimulation : public BaseUI<GameSimulation>, public IAnimatedScreen, public RulesEngine {
@@ -32,6 +34,8 @@ public:
         std::function<bool()> setBook;        // the player wants the "SET BOOK!" announcements
         // A location game's "PLAY AGAIN?": the locations reopen on the location just played.
         std::function<void()> playLocationAgain;
+        // The online game this screen plays; none is the running one.
+        std::function<MultiplayerDataController*()> online;
     };
 
     static constexpr int kAvatarCount = 29;
@@ -45,6 +49,7 @@ public:
     static constexpr int kFirstHandBoardScore = 40;
     static constexpr int kTimeOutsToEndGame = 3;
     static constexpr int kTimeOutCost = 300;
+    static constexpr int kStreakToLeave = 3;
 
     // Makes the table of a new screen once its template is in place.
     using TableMaker = std::function<std::unique_ptr<TableScene>(GameSimulation& screen)>;
@@ -65,6 +70,8 @@ public:
     static inline bool WinStreakUsORThem = false;  // the streak is the local team's
     static inline bool winStreakInfoPopupShown = false;
     static inline int MultiplayerFreezeWaitTime = 60;
+    // Opens the rematch screen; the program sets it, since that screen is built over this one.
+    static inline std::function<void()> ShowPlayAgain;
 
     // The screen's life: the screen stack runs these when it shows and hides the screen.
     engine::Sequence ShowScreen() override;
@@ -74,6 +81,8 @@ public:
     void StartGameLoop();
     void UpdateHeader(bool isBiddingOver);
     engine::Sequence ShowMessage(std::string message, TableScene::Sound sfx);
+    // A notice of the online game over the table, which closes itself.
+    void ShowNotice(std::string title, std::string message);
     engine::Sequence ShowHouseRules();
     void FillPlayerData();
     void ShowHands();
@@ -86,6 +95,7 @@ public:
     void ExitButtonPressed();
     void PauseButtonPressed();
     void PlayAgainButtonPressed();
+    void PlayAgainMultiplayer();
 
     // The turns, which the game loop runs in order.
     engine::Sequence BlindBiddingProcess();
@@ -96,6 +106,10 @@ public:
     engine::Sequence PlayerPlayCard(int seat);
 
     bool IsMultiplayer() const;
+    // The online game of this screen; none alone.
+    MultiplayerDataController* Online() const;
+    // Whether the seat may make this move in the online turn now running.
+    bool IsLawfulOnlineMove(int seat, const Move& move) const;
     TableScene& Table() { return *table; }
     const Outside& Settings() const { return outside; }
     GameController& Controller() { return controller; }
@@ -124,6 +138,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnPause(bool paused) override;
+    void OnDestroy() override;
     void OnButtonPressed(const std::string& name) override;
 
 private:
@@ -167,6 +182,19 @@ private:
     bool ComputerMovesHere(int seat) const;
     bool HasBlindBid(int seat) const;
     engine::Sequence AwaitRemoteMove(int seat, Awaited awaited, bool* computerMoves);
+    // Online turns.
+    void BeginOnlineTurn(Awaited awaited);
+    bool LocalSeatTakenOver() const;
+    bool ComputerMovesOnline(int seat) const;
+    int OnlineBlindTeam() const;
+    int OnlineDecidingSeat(int team) const;
+    std::string ComputerMoveText(int seat, Awaited awaited);
+    engine::Sequence OnlineTurn(int seat, Awaited awaited);
+    engine::Sequence SettleOnlineMove(int seat, Awaited awaited, std::string moveText);
+    engine::Sequence SendMove(int seat, Awaited awaited, std::string moveText, bool* computerMoves);
+    engine::Sequence AwaitCountedMove(int seat, Awaited awaited, bool* computerMoves);
+    void StartOnlineGame();
+    void ShowOnlineTableSkin();
     bool MoveArrived(Awaited awaited) const;
     void ClearAwaited(Awaited awaited);
     engine::Sequence DecideBlindHere(int team, int* amount);
@@ -176,6 +204,7 @@ private:
     engine::Sequence LocalPlayCard(int seat);
     engine::Sequence ComputerPlayCard(int seat);
     engine::Sequence LandCard(int seat, int card, engine::Vec3 start);
+    engine::Sequence PlayCountedCard(int seat, engine::Vec3 start);
     engine::Sequence CheckSpadesBroken(int card);
     void AbandonTurn();
 
@@ -189,6 +218,7 @@ private:
     // An interstitial at one of the table's placements, named for a game alone and for an online game.
     void AskForInterstitial(const char* alone, const char* online) const;
     void OfferAnotherGame();
+    void OfferRematch();
     void PlayLocationAgain();
 
     // The screen.
@@ -200,6 +230,10 @@ private:
     std::unique_ptr<TableScene> table;
     Outside outside;
     GameController controller{*this};
+    OnlineGameTable onlineTable{*this};
+    // The kind of the online turn now running, which a received move is judged against.
+    Awaited onlineTurn = Awaited::Card;
+    engine::SequenceHandle timeOut;
     std::array<int, CardConstants::NUM_PLAYERS> avatars{};
 
     // The game loop's own state for one game.
@@ -210,6 +244,10 @@ private:
     bool setBookShown = false;
     int bagsBefore = 0;
     bool gameLoopStarted = false;
+    // Where this game stands in the deal's sequence: taken from the generator when the loop starts (online,
+    // from the master's seed) and carried from deal to deal, so that games side by side in one process,
+    // as the tests' devices are, each deal as a device of its own would.
+    std::int32_t dealPosition = 0;
     // The local player's confirmed card in the running turn, or none.
     int selectedCard = CardConstants::NOT_A_CARD;
     engine::SequenceHandle confirmation;

@@ -8,7 +8,7 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
-#include "game/rules/PseudoRandom.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "ui/Wording.h"
 
 namespace spades {
@@ -34,10 +34,6 @@ constexpr int kRiskyPossibles = 3;  // a risky computer turns every three possib
 // The computer's blind decision alone: 4 in 10 hands blind, one in ten of those for 7.
 constexpr double kOfflineBlindChance = 0.4;
 constexpr double kOfflineSevenChance = 0.1;
-// Online, from the shared generator so that every device decides alike: 5 in 10, then 2 in 10 for 7.
-constexpr int kOnlineDraws = 10;
-constexpr int kOnlineBlindBelow = 5;
-constexpr int kOnlineSevenBelow = 2;
 constexpr int kBlindSix = 6;
 constexpr int kBlindSeven = 7;
 
@@ -61,7 +57,7 @@ void GameSimulation::SplitTeamBid(int team, int total, bool isBlind) {
 }
 
 Sequence GameSimulation::BlindBiddingProcess() {
-    const int team = GetLosingTeamToBlindBid();
+    const int team = IsMultiplayer() ? OnlineBlindTeam() : GetLosingTeamToBlindBid();
     if (team == kNoTeam) {
         co_return;
     }
@@ -92,38 +88,26 @@ Sequence GameSimulation::BlindBiddingProcess() {
 }
 
 Sequence GameSimulation::DecideBlindHere(int team, int* amount) {
-    const int dealer = GetCurrentHand()->Dealer;
-    int deciding = kNoSeat;
-    for (int i = 0; i < CardConstants::NUM_PLAYERS && deciding == kNoSeat; ++i) {
-        const int seat = (dealer + 1 + i) % CardConstants::NUM_PLAYERS;
-        if (players[seat].Team == team) {
-            deciding = seat;
-        }
-    }
+    const int deciding = OnlineDecidingSeat(team);
     controller.PlayerIndex = deciding;
     table->SetTurn(deciding, true);
-    bool computerDecides = false;
-    if (players[deciding].isLocal) {
-        table->OpenBlindDialog([this, amount](int total) {
-            *amount = total;
+    BeginOnlineTurn(Awaited::Blind);
+    if (players[deciding].isLocal && !LocalSeatTakenOver()) {
+        int chosen = 0;
+        table->OpenBlindDialog([this, &chosen](int total) {
+            chosen = total;
             table->StopTimer(Countdown::Bid);
         });
         co_await table->StartTimer(Countdown::Bid, MaxBettingTime);
         if (!table->BlindDialogFinished()) {
             table->DestroyBlindDialog();
         }
+        // An offer left unanswered declines.
+        co_await SettleOnlineMove(deciding, Awaited::Blind, BlindText(chosen));
     } else {
-        co_await AwaitRemoteMove(deciding, Awaited::Blind, &computerDecides);
-        if (!computerDecides) {
-            *amount = blindReceived;
-        }
+        co_await OnlineTurn(deciding, Awaited::Blind);
     }
-    if (computerDecides) {
-        *amount = 0;
-        if (PseudoRandom::Range(0, kOnlineDraws) < kOnlineBlindBelow) {
-            *amount = PseudoRandom::Range(0, kOnlineDraws) < kOnlineSevenBelow ? kBlindSeven : kBlindSix;
-        }
-    }
+    *amount = blindReceived == kNoMove ? 0 : blindReceived;
     table->SetTurn(deciding, false);
 }
 
@@ -134,6 +118,7 @@ Sequence GameSimulation::StartBiddingProcess() {
         controller.PlayerIndex = seat;
         if (IsMultiplayer()) {
             table->SetTurn(seat, true);
+            BeginOnlineTurn(Awaited::Bid);
         }
         co_await PlayerBid(seat, i);
         if (IsMultiplayer()) {
@@ -147,18 +132,15 @@ Sequence GameSimulation::PlayerBid(int seat, int index) {
         co_return;
     }
     co_await Seconds{kBidPauseSeconds};
+    if (IsMultiplayer() && (players[seat].IsAI || LocalSeatTakenOver())) {
+        co_await OnlineTurn(seat, Awaited::Bid);
+        co_return;
+    }
     if (!players[seat].IsAI) {
         co_await LocalBid(seat, index);
         co_return;
     }
-    bool computerBids = ComputerMovesHere(seat);
-    if (!computerBids) {
-        // The receiving path records and shows the bid that arrives.
-        co_await AwaitRemoteMove(seat, Awaited::Bid, &computerBids);
-    }
-    if (computerBids) {
-        ComputerBid(seat);
-    }
+    ComputerBid(seat);
 }
 
 Sequence GameSimulation::LocalBid(int seat, int index) {
@@ -169,6 +151,11 @@ Sequence GameSimulation::LocalBid(int seat, int index) {
     co_await table->StartTimer(Countdown::Bid, MaxBettingTime);
     // A turn that ran out takes what the dialog shows.
     const Bid answer = table->BidDialogAnswer();
+    if (IsMultiplayer()) {
+        co_await table->HideBidDialog();
+        co_await SettleOnlineMove(seat, Awaited::Bid, BidText(answer.bid, answer.possibles));
+        co_return;
+    }
     AddBidForPlayer(seat, answer.bid, false, answer.possibles);
     co_await table->HideBidDialog();
 }
@@ -225,20 +212,36 @@ void GameSimulation::ClearAwaited(Awaited awaited) {
 Sequence GameSimulation::AwaitRemoteMove(int seat, Awaited awaited, bool* computerMoves) {
     *computerMoves = false;
     ClearAwaited(awaited);
+    MultiplayerDataController* online = Online();
+    if (online) {
+        // A move that came before this device reached the turn is taken up now.
+        online->AskForDiscard();
+    }
     const double deadline = engine::Time::Real() + MaxBettingTime;
+    // A device that lost the relay mid-turn plays on against the computer.
     const auto arrivedOrLate = [this, awaited, deadline] {
-        return MoveArrived(awaited) || engine::Time::Real() >= deadline;
+        return MoveArrived(awaited) || engine::Time::Real() >= deadline || !IsMultiplayer();
     };
     co_await Until(arrivedOrLate);
     if (MoveArrived(awaited)) {
         players[seat].TimedOutCounter = 0;
         co_return;
     }
+    if (!IsMultiplayer()) {
+        *computerMoves = true;
+        co_return;
+    }
     performTimeoutAction = false;
     IncreaseTimedOutCounter(seat);
-    const auto arrivedOrTakenOver = [this, awaited] { return MoveArrived(awaited) || performTimeoutAction; };
+    if (MultiplayerDataController* stillOnline = Online()) {
+        timeOut = StartSequence(stillOnline->TimeOut());
+    }
+    const auto arrivedOrTakenOver = [this, awaited] {
+        return MoveArrived(awaited) || performTimeoutAction || !IsMultiplayer();
+    };
     co_await Until(arrivedOrTakenOver);
-    if (performTimeoutAction) {
+    StopSequence(timeOut);
+    if (performTimeoutAction || !MoveArrived(awaited)) {
         performTimeoutAction = false;
         *computerMoves = true;
     }

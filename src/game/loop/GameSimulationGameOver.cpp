@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "services/PlayerDataController.h"
 #include "ui/OfflineManager.h"
 #include "ui/Wording.h"
@@ -171,6 +172,10 @@ std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::
 }
 
 void GameSimulation::OfferAnotherGame() {
+    if (IsMultiplayer()) {
+        OfferRematch();
+        return;
+    }
     // Another location game is paid for at its location, so its yes leaves the table too.
     const bool location = !IsMultiplayer() && IsLocationGame();
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
@@ -178,6 +183,19 @@ void GameSimulation::OfferAnotherGame() {
                        .closeAfter = 0,
                        .yes = WhileTheTableStands(location ? &GameSimulation::PlayLocationAgain
                                                            : &GameSimulation::PlayAgainButtonPressed),
+                       .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
+}
+
+void GameSimulation::OfferRematch() {
+    // A third game in a row won or lost by one side ends the run at this table.
+    if (WinStreak >= kStreakToLeave) {
+        ExitButtonPressed();
+        return;
+    }
+    table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
+                       .title = kPlayAgain.Text(),
+                       .closeAfter = 0,
+                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainMultiplayer),
                        .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
 }
 
@@ -248,7 +266,12 @@ void GameSimulation::ExitButtonPressed() {
     AbandonTurn();
     table->HideBids();
     table->CleanBoard();
+    MultiplayerDataController* online = Online();
     table->RemoveAllScreens();
+    if (online) {
+        online->DetachTable(onlineTable);
+        online->Disconnect();
+    }
 }
 
 void GameSimulation::PauseButtonPressed() {

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "game/rules/PseudoRandom.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "ui/Wording.h"
 
 namespace spades {
@@ -89,7 +91,8 @@ Sequence GameSimulation::ExplainWinStreak() {
 void GameSimulation::StartFirstHand() {
     table->ShowPauseButton(true);
     // Online the deal starts after the master's seat; alone, seat 0 deals first.
-    dealerIndex = -1;
+    const MultiplayerDataController* online = Online();
+    dealerIndex = online ? online->GetMasterIndex() : -1;
     firstHand = true;
     bostonWon = false;
     ClockStartTime = engine::Time::Scaled();
@@ -120,7 +123,9 @@ void GameSimulation::ShowDealer() {
 
 Sequence GameSimulation::DealUntilEverySeatHasATrump() {
     while (true) {
+        PseudoRandom::SetSeed(dealPosition);
         DealCards(dealerIndex);
+        dealPosition = PseudoRandom::Seed();
         table->SetupHands(players);
         co_await table->StartDeal();
         const int seat = GetPlayerWithNoSpades();

@@ -25,6 +25,7 @@ Sequence GameSimulation::StartCardPlayingProcess(int leadPlayer) {
         controller.PlayerIndex = seat;
         if (IsMultiplayer()) {
             table->SetTurn(seat, true);
+            BeginOnlineTurn(Awaited::Card);
         }
         co_await PlayerPlayCard(seat);
         if (IsMultiplayer()) {
@@ -42,6 +43,11 @@ Sequence GameSimulation::PlayerPlayCard(int seat) {
 }
 
 Sequence GameSimulation::ComputerPlayCard(int seat) {
+    if (IsMultiplayer()) {
+        co_await OnlineTurn(seat, Awaited::Card);
+        co_await PlayCountedCard(seat, {});
+        co_return;
+    }
     bool computerPlays = ComputerMovesHere(seat);
     if (!computerPlays) {
         co_await AwaitRemoteMove(seat, Awaited::Card, &computerPlays);
@@ -58,6 +64,11 @@ Sequence GameSimulation::ComputerPlayCard(int seat) {
 }
 
 Sequence GameSimulation::LocalPlayCard(int seat) {
+    if (LocalSeatTakenOver()) {
+        co_await OnlineTurn(seat, Awaited::Card);
+        co_await PlayCountedCard(seat, {});
+        co_return;
+    }
     selectedCard = CardConstants::NOT_A_CARD;
     confirmation = StartSequence(table->WaitForPlayConfirmation([this, seat](int card) {
         // The player may lead a trump early or fail to follow suit: such a play is a renege.
@@ -79,11 +90,27 @@ Sequence GameSimulation::LocalPlayCard(int seat) {
     const engine::Vec3 start = lifted ? lifted->selectedLocation : engine::Vec3{};
     table->UnselectCards();
     int card = selectedCard;
+    if (IsMultiplayer()) {
+        // Nothing chosen in time: the computer chooses for the player, following suit.
+        if (card == CardConstants::NOT_A_CARD || IsCardValidToPlay(seat, card, false) != PLAY_SUCCESS) {
+            card = AIEngine->GenerateCardPlay(seat);
+        }
+        co_await SettleOnlineMove(seat, Awaited::Card, CardText(card));
+        co_await PlayCountedCard(seat, start);
+        co_return;
+    }
     if (card == CardConstants::NOT_A_CARD || DoPlayCard(seat, card) != PLAY_SUCCESS) {
         // Nothing playable was chosen in time: the computer plays for the player, following suit.
         card = DoPlayCardAI(seat);
     }
     co_await LandCard(seat, card, start);
+}
+
+Sequence GameSimulation::PlayCountedCard(int seat, engine::Vec3 start) {
+    // Every card that counts online is recorded: the device that sent it checked it, and so did the
+    // judging of the move.
+    DoPlayCard(seat, cardPlayed);
+    co_await LandCard(seat, cardPlayed, start);
 }
 
 Sequence GameSimulation::LandCard(int seat, int card, engine::Vec3 start) {

@@ -15,6 +15,8 @@
 #include "game/ai/CardAI.h"
 #include "game/loop/GameSimulation.h"
 #include "game/loop/GameTable.h"
+#include "game/rules/PseudoRandom.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "ui/ScreenManager.h"
 #include "ui/Wording.h"
 
@@ -97,6 +99,12 @@ engine::Ref<GameSimulation> GameSimulation::ShowUI(Outside outside) {
             return saved ? saved->HandOrderSelected : 0;
         };
     }
+    if (!outside.isMultiplayer) {
+        outside.isMultiplayer = [] {
+            const MultiplayerDataController* online = MultiplayerDataController::Instance();
+            return online && online->IsMultiplayer;
+        };
+    }
     if (!outside.setBook) {
         outside.setBook = [] {
             const LocalDataManager* saved = LocalDataManager::Instance();
@@ -118,6 +126,9 @@ void GameSimulation::Awake() {
     table->ShowPauseButton(false);
     if (const auto screens = ScreenManager::Instance()) {
         screens->AddScreen(*this);
+    }
+    if (MultiplayerDataController* online = Online()) {
+        online->AttachTable(onlineTable);
     }
     // Every game starts with no goals earned; those of a game left before its end are dropped here.
     if (GoalHandler* goals = GoalHandler::Instance()) {
@@ -163,6 +174,7 @@ void GameSimulation::Start() {
     }
     SetUpPowerClock();
     if (IsMultiplayer()) {
+        ShowOnlineTableSkin();
         table->ShowLeaveIcon();
     }
 }
@@ -285,7 +297,10 @@ Sequence GameSimulation::ShowScreen() {
     if (gameLoopStarted) {
         co_return;
     }
-    if (!IsMultiplayer()) {
+    if (IsMultiplayer()) {
+        // The online game starts the loop once the master's game data is in.
+        StartOnlineGame();
+    } else {
         StartGameLoop();
     }
 }
@@ -310,6 +325,7 @@ void GameSimulation::StartGameLoop() {
         return;
     }
     gameLoopStarted = true;
+    dealPosition = PseudoRandom::Seed();
     MainGameLoop = StartSequence(GameLoop());
 }
 

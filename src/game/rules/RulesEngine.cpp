@@ -146,17 +146,19 @@ void RulesEngine::ReceiveMoveText(int seat, std::string_view text) {
     }
 }
 
-int RulesEngine::GetLosingTeamToBlindBid() const {
+int RulesEngine::GetLosingTeamToBlindBid(int firstTeam) const {
     if (!houseRules.Blind) {
         return kNoTeam;
     }
-    const int us = teams[0].score;
-    const int them = teams[1].score;
-    if (us - them < kBlindDeficit || us < kBlindDeficit) {
-        return 0;
-    }
-    if (them - us < kBlindDeficit || them < kBlindDeficit) {
-        return 1;
+    const auto mayGoBlind = [this](int team) {
+        const int own = teams[team].score;
+        const int other = teams[1 - team].score;
+        return own - other < kBlindDeficit || own < kBlindDeficit;
+    };
+    for (const int team : {firstTeam, 1 - firstTeam}) {
+        if (mayGoBlind(team)) {
+            return team;
+        }
     }
     return kNoTeam;
 }

@@ -71,7 +71,8 @@ public:
     void ReceiveMoveText(int seat, std::string_view text);
 
     // The rules.
-    int GetLosingTeamToBlindBid() const;
+    // The partnership that may bid blind in this hand, testing `firstTeam` first when both may.
+    int GetLosingTeamToBlindBid(int firstTeam = 0) const;
     int GetPlayerWithNoSpades() const;
     bool IsGameOver() const;
     PlayErr IsCardValidToPlay(int seat, int card, bool forceAI) const;
