@@ -1,6 +1,6 @@
 // Four devices play whole online games over the real spades-server's relay, each with its own game
 // screen over a scripted table: every device agrees on the cards, the books and the scores at the end of
-// every hand, and a device that drops mid-hand leaves its seat to the computer.
+// every hand, and a device that loses the relay mid-hand leaves its seat to the computer.
 
 #include <algorithm>
 #include <memory>
@@ -13,11 +13,14 @@
 #include "game/rules/BaseRules.h"
 #include "game/rules/PseudoRandom.h"
 #include "multiplayer/live/OnlineTableDevice.h"
+#include "platform/relay/RecordingListener.h"
+#include "platform/relay/RelayClient.h"
 
 namespace spades::testing {
 namespace {
 
 constexpr int kTarget = 150;
+constexpr int kPlayersBid = 3;
 constexpr double kGameFrame = 0.05;
 constexpr double kGameLimit = 6000;  // seconds of game time: several times a game to 150
 
@@ -86,7 +89,10 @@ protected:
             screen->game = engine::Scene::Create<GameSimulation>(nullptr, makeTable, outside);
             GameSimulation* game = screen->game.Get();
             screen->table->heldCards = [game]() -> const std::vector<int>& { return game->players[0].Cards; };
-            // Each player follows suit where it can: the first card that doesn't renege.
+            // Each player bids three books and follows suit where it can: the first card that doesn't renege.
+            screen->local.bid = [](int lowest, int highest) -> std::optional<int> {
+                return std::clamp(kPlayersBid, lowest, highest);
+            };
             screen->local.card = [game](const std::vector<int>& held) -> std::optional<int> {
                 const auto legal =
                     std::ranges::find_if(held, [game](int card) { return !game->IsCardRenege(0, card); });
@@ -148,7 +154,7 @@ TEST_F(OnlineGameTest, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
     }
 }
 
-TEST_F(OnlineGameTest, ADeviceDroppingMidHandLeavesItsSeatToTheComputerAndTheOthersPlayOn) {
+TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthersPlayOnInStep) {
     for (const char* user : {"north-device", "east-device", "south-device", "west-device"}) {
         AddDevice(user);
     }
@@ -156,14 +162,24 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandLeavesItsSeatToTheComputerAndTheOth
     PseudoRandom::SetSeed(77);
     OpenScreens();
     const GameSimulation& game = *screens.front()->game;
-    PlayOut([&] { return game.GetCurrentHand() && game.GetCurrentHand()->Books.size() >= 4; });
+    // Mid-trick in the second hand.
+    PlayOut([&] { return game.HandsPlayed() == 2 && game.GetCurrentHand()->Books.size() >= 4; });
+    ASSERT_EQ(screens.back()->hands.size(), 1U);
     const std::size_t handsBefore = screens.back()->hands.size();
     Device& dropped = *screens.back()->device;
     const auto& roster = screens.front()->device->controller->OnlinePlayers;
     const auto entry = std::ranges::find_if(roster, [&](const auto& e) { return e.userId == dropped.user; });
     ASSERT_NE(entry, roster.end());
     const int droppedSeat = entry->localIndex;
-    dropped.transport->DisconnectImmediately();
+    // The same device id connecting again, as after a network change, ends the device's connection.
+    platform::RecordingListener listener;
+    platform::RelayClient replacement{listener};
+    replacement.Connect({.url = fmt::format("ws://127.0.0.1:{}/relay", server->Port()),
+                         .appId = server::RelaySettings{}.appId,
+                         .appVersion = "1.1.0",
+                         .user = dropped.user,
+                         .secret = dropped.user + "-secret-of-this-device",
+                         .region = "EU"});
 
     PlayOut();
 
@@ -173,14 +189,15 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandLeavesItsSeatToTheComputerAndTheOth
     for (std::size_t i = 1; i + 1 < screens.size(); ++i) {
         EXPECT_EQ(screens[i]->hands, master.hands) << screens[i]->device->user << " differs from the master";
     }
-    // The dropped device played on alone against the computer; what it saw before it dropped stands.
+    // The device that lost the relay says so and plays on against the computer; what it saw before
+    // stands.
     const Screen& gone = *screens.back();
     EXPECT_FALSE(gone.device->controller->IsMultiplayer);
+    EXPECT_TRUE(
+        std::ranges::any_of(gone.journal.popups, [](const auto& p) { return p.title == "DISCONNECTED"; }));
     ASSERT_GE(master.hands.size(), handsBefore);
     EXPECT_EQ(std::vector(gone.hands.begin(), gone.hands.begin() + static_cast<long>(handsBefore)),
               std::vector(master.hands.begin(), master.hands.begin() + static_cast<long>(handsBefore)));
-    EXPECT_TRUE(
-        std::ranges::any_of(gone.journal.popups, [](const auto& p) { return p.title == "DISCONNECTED"; }));
 }
 
 }  // namespace
