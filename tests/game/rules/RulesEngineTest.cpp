@@ -82,17 +82,20 @@ TEST(Rules, FindTheSeatThatWasDealtNoTrumpAndTheSideThatMayBidBlind) {
         bool blindRule;
         int us;
         int them;
+        int firstTeam;  // tested first when both may go blind, as online the master's partnership is
         int team;
     };
     const Case cases[] = {
-        {true, -100, -150, 0}, {true, 0, 100, 0},   {true, 0, 99, RulesEngine::kNoTeam},
-        {true, 150, 0, 1},     {true, 10, -100, 1}, {false, -300, 0, RulesEngine::kNoTeam},
+        {true, -100, -150, 0, 0}, {true, 0, 100, 0, 0},   {true, 0, 99, 0, RulesEngine::kNoTeam},
+        {true, 150, 0, 0, 1},     {true, 10, -100, 0, 1}, {false, -300, 0, 0, RulesEngine::kNoTeam},
+        {true, -100, -150, 1, 1}, {true, 0, 100, 1, 0},   {true, -120, -120, 1, 1},
     };
     for (const Case& c : cases) {
         table.rules.Blind = c.blindRule;
         table.game.teams[0].score = c.us;
         table.game.teams[1].score = c.them;
-        EXPECT_EQ(table.game.GetLosingTeamToBlindBid(), c.team) << c.us << " to " << c.them;
+        EXPECT_EQ(table.game.GetLosingTeamToBlindBid(c.firstTeam), c.team)
+            << c.us << " to " << c.them << ", team " << c.firstTeam << " first";
     }
 }
 

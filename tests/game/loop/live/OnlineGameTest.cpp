@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kTarget = 150;
 constexpr int kPlayersBid = 3;
+constexpr int kPlayersBlind = 6;
 constexpr double kGameFrame = 0.05;
 constexpr double kGameLimit = 6000;  // seconds of game time: several times a game to 150
 
@@ -64,7 +65,7 @@ std::string HandLine(const Screen& screen, const PlayHand& hand) {
 
 class OnlineGameTest : public OnlineTableTest {
 protected:
-    OnlineGameTest() { ActiveHouseRules() = HouseRules{.HouseTargetScore = kTarget}; }
+    OnlineGameTest() { ActiveHouseRules() = HouseRules{.HouseTargetScore = kTarget, .Blind = true}; }
 
     void TearDown() override {
         OnlineTableTest::TearDown();
@@ -136,13 +137,30 @@ protected:
     std::vector<std::unique_ptr<Screen>> screens;
 };
 
-TEST_F(OnlineGameTest, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
+// Run one game a test: a game fills one process's relay room.
+struct GameCase {
+    const char* name;
+    int seed;
+    int startScore;  // both partnerships', before the first deal
+};
+
+class WholeGame : public OnlineGameTest, public ::testing::WithParamInterface<GameCase> {};
+
+TEST_P(WholeGame, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
+    const GameCase& c = GetParam();
     for (const char* user : {"north-device", "east-device", "south-device", "west-device"}) {
         AddDevice(user);
     }
     SeatTable();
-    PseudoRandom::SetSeed(112);
+    PseudoRandom::SetSeed(c.seed);
     OpenScreens();
+    for (auto& screen : screens) {
+        for (Team& team : screen->game->teams) {
+            team.score = c.startScore;
+        }
+        // Whoever decides for a partnership far behind goes blind for six.
+        screen->local.blind = [] { return kPlayersBlind; };
+    }
     PlayOut();
 
     const Screen& master = *screens.front();
@@ -152,7 +170,17 @@ TEST_F(OnlineGameTest, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
         EXPECT_TRUE(screen->table->PromptOpen()) << screen->device->user << " was not offered a rematch";
         EXPECT_EQ(screen->hands, master.hands) << screen->device->user << " differs from the master";
     }
+    if (c.startScore < 0) {
+        EXPECT_TRUE(std::ranges::any_of(master.hands, [](const std::string& hand) {
+            return hand.find('B') != std::string::npos;
+        })) << "no partnership went blind";
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, WholeGame,
+                         ::testing::Values(GameCase{"FromNothing", 112, 0},
+                                           GameCase{"BothPartnershipsFarBehindMayGoBlind", 41, -150}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthersPlayOnInStep) {
     for (const char* user : {"north-device", "east-device", "south-device", "west-device"}) {
