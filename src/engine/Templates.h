@@ -30,7 +30,8 @@ enum class HandleKind {
     Slider,
     ScrollView,
     InputField,
-    WorldView
+    WorldView,
+    Video
 };
 
 // What a handle holds: the object whose template it belongs to and the template item. The item lives

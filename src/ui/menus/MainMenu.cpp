@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdController.h"
+#include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
@@ -60,6 +61,9 @@ void MainMenu::Start() {
 void MainMenu::RunStartUpWork() {
     if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
         background->SetDefaultBackground();
+    }
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->SetDefault();
     }
     if (const auto manager = ScreenManager::Instance()) {
         manager->AddScreen(*this);
@@ -127,6 +131,9 @@ engine::Sequence MainMenu::ShowScreen() {
     PlaceBottomPanel(1);
     if (AdController* ads = AdController::Instance()) {
         ads->ShowBanner();
+    }
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->ShowTopTicker();
     }
 }
 

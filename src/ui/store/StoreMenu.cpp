@@ -22,8 +22,7 @@ bool IsOnlineAndShowPopupIfNot() {
 
 }  // namespace
 
-// The chat phrases and the more-games list join their buttons here with their own screens; until then
-// the more-games list only asks for the network.
+// The chat phrases join their button here with their own screen.
 const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Tables", "Store_Tables_but", &StoreMenu::OpenTables},
     {"Decks", "Store_Decks_but", &StoreMenu::OpenDecks},
@@ -32,7 +31,7 @@ const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Avatars", "Store_Avatars_but", &StoreMenu::OpenAvatars},
     {"SmackTalk", "Store_Smack_but", nullptr},
     {"Bank", "Store_Bank_but", &StoreMenu::OpenBank},
-    {"MoreGames", "Store_More_but", &StoreMenu::OnlineOnly},
+    {"MoreGames", "Store_More_but", &StoreMenu::OpenMoreGames},
     {"Close", "", &StoreMenu::Close},
 };
 
@@ -73,8 +72,10 @@ void StoreMenu::OpenBank() {
     }
 }
 
-void StoreMenu::OnlineOnly() {
-    IsOnlineAndShowPopupIfNot();
+void StoreMenu::OpenMoreGames() {
+    if (IsOnlineAndShowPopupIfNot() && ShowMoreGames) {
+        ShowMoreGames();
+    }
 }
 
 void StoreMenu::Close() {
