@@ -1,6 +1,5 @@
 #include "engine/Handles.h"
 
-#include <QMetaObject>
 #include <QQuickItem>
 #include <QStringList>
 #include <QUrl>
@@ -338,39 +337,6 @@ void WorldView::Show(const Ref<Object>& root) const {
     }
     new WorldPainter(item, root);  // a child of the template item, which owns it
     WorldPainter::RedrawAll();
-}
-
-// The playback states of the template's video player, as it numbers them.
-constexpr int kPlayingState = 1;
-constexpr int kNoError = 0;
-
-void Video::Play(std::string_view address) const {
-    QQuickItem* item = Item();
-    if (item == nullptr) {
-        return;
-    }
-    item->setProperty("source", QUrl(ToQt(address)));
-    QMetaObject::invokeMethod(item, "play");
-}
-
-void Video::Stop() const {
-    if (QQuickItem* item = Item()) {
-        QMetaObject::invokeMethod(item, "stop");
-    }
-}
-
-bool Video::Playing() const {
-    QQuickItem* item = Item();
-    return item != nullptr && item->property("playbackState").toInt() == kPlayingState;
-}
-
-std::string Video::Error() const {
-    QQuickItem* item = Item();
-    if (item == nullptr || item->property("error").toInt() == kNoError) {
-        return {};
-    }
-    const QString text = item->property("errorString").toString();
-    return text.isEmpty() ? std::string("the video can't be played") : text.toStdString();
 }
 
 }  // namespace engine

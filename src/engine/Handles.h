@@ -161,17 +161,4 @@ public:
     void Show(const Ref<Object>& root) const;
 };
 
-// A video that plays inside its part of the template, with its sound.
-class Video : public Group {
-public:
-    static constexpr HandleKind kKind = HandleKind::Video;
-    using Group::Group;
-    // Starts the video at `address` from its beginning.
-    void Play(std::string_view address) const;
-    void Stop() const;
-    bool Playing() const;
-    // The player's error text once it has given up on the video; empty while all is well.
-    std::string Error() const;
-};
-
 }  // namespace engine

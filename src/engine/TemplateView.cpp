@@ -30,7 +30,6 @@ const KindRule kKindRules[] = {
     {HandleKind::ScrollView, "scroll view", {"contentY", "contentHeight"}, nullptr},
     {HandleKind::InputField, "input field", {"text", "echoMode"}, "textEdited()"},
     {HandleKind::WorldView, "world view", {}, nullptr},
-    {HandleKind::Video, "video", {"source", "playbackState", "error"}, nullptr},
 };
 
 const KindRule& RuleFor(HandleKind kind) {

@@ -30,8 +30,7 @@ enum class HandleKind {
     Slider,
     ScrollView,
     InputField,
-    WorldView,
-    Video
+    WorldView
 };
 
 // What a handle holds: the object whose template it belongs to and the template item. The item lives

@@ -45,7 +45,7 @@ Popup {
             Label {
                 objectName: "text"
                 width: parent.width
-                wrapMode: Text.WrapAnywhere
+                wrapMode: Text.Wrap
                 maximumLineCount: 8
                 elide: Text.ElideRight
                 text: ""

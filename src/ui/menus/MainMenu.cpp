@@ -10,6 +10,7 @@
 #include "engine/ScreenRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "game/loop/GameSimulation.h"
 #include "services/AnalyticsController.h"
 #include "services/PushNotificator.h"
 #include "ui/AudioController.h"
@@ -132,12 +133,19 @@ engine::Sequence MainMenu::ShowScreen() {
     if (AdController* ads = AdController::Instance()) {
         ads->ShowBanner();
     }
-    if (AdvertController* houseAd = AdvertController::Instance()) {
+    // A menu shown again while a game has just started (the locations closing under the table) keeps
+    // the ticker off the table.
+    if (AdvertController* houseAd = AdvertController::Instance();
+        houseAd != nullptr && !GameSimulation::Instance()) {
         houseAd->ShowTopTicker();
     }
 }
 
 engine::Sequence MainMenu::HideScreen() {
+    // The ticker runs over the main menu alone: the screens over it use the top of the canvas.
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     AudioController::PlaySFX(AudioController::SFXid::panelSlideOut);
     letsPlay.SetVisible(false);
     for (float t = 0; t < kSlideSeconds;) {

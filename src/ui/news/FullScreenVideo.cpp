@@ -16,11 +16,17 @@ namespace {
 
 void FullScreenVideo::Awake() {
     instance = engine::Ref<FullScreenVideo>(*this);
-    video = Find<engine::Video>("video");
+    video = Find<engine::Image>("video");
 }
 
 void FullScreenVideo::OnDestroy() {
-    video.Stop();
+    playback.Stop();
+}
+
+void FullScreenVideo::Update() {
+    if (auto frame = playback.TakeFrame()) {
+        video.SetPicture(*frame);
+    }
 }
 
 engine::Sequence FullScreenVideo::Play(std::string address) {
@@ -40,19 +46,19 @@ engine::Sequence FullScreenVideo::Play(std::string address) {
 
 // Real time: the video plays whatever the game's time scale.
 engine::Sequence FullScreenVideo::PlayToEnd(std::string address) {
-    video.Play(address);
+    playback.Play(address);
     const double giveUpAt = engine::Time::Real() + kStartSeconds;
     auto begun = [this, giveUpAt] {
-        return video.Playing() || !video.Error().empty() || engine::Time::Real() >= giveUpAt;
+        return playback.Playing() || !playback.Error().empty() || engine::Time::Real() >= giveUpAt;
     };
     co_await engine::Until(begun);
-    started = video.Playing();
+    started = playback.Playing();
     if (!started) {
-        const std::string error = video.Error();
+        const std::string error = playback.Error();
         engine::Log::Error("the video {} can't be played: {}", address,
                            error.empty() ? std::string("it didn't start in time") : error);
     } else {
-        auto ended = [this] { return !video.Playing(); };
+        auto ended = [this] { return !playback.Playing() || playback.Ended(); };
         co_await engine::Until(ended);
     }
     engine::Scene::Destroy(*this);

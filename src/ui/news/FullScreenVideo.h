@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "engine/VideoPlayback.h"
 
 namespace spades {
 
@@ -27,13 +28,15 @@ public:
 protected:
     void Awake() override;
     void OnButtonPressed(std::string_view name) override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::Sequence PlayToEnd(std::string address);
 
     static inline engine::Ref<FullScreenVideo> instance;
-    engine::Video video;
+    engine::Image video;
+    engine::VideoPlayback playback;
     bool started = false;
 };
 
