@@ -202,6 +202,9 @@ TEST_F(NewsFlow, TheResultsShareTheirMessageAndAScreenshotLandsInTheAlbum) {
         ASSERT_TRUE(Steps(driver, {"tap Locations/Skip"}));
     }
     ASSERT_TRUE(Steps(driver, {kPastStart, "tap HouseRulesViewer/Panel/Close", kSettle}));
+    // A screen over the table would stop its game for good: a key that comes during a game is dropped.
+    ASSERT_TRUE(Steps(driver, {"link store.decks", kSettle}));
+    EXPECT_FALSE(Shows(driver, "Decks"));
     bool results = false;
     for (int second = 0; second < kLongestHandSeconds && !results; second += 10) {
         Send(driver, "advance 10");
