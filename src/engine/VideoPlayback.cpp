@@ -8,49 +8,48 @@
 
 namespace engine {
 
-VideoPlayback::VideoPlayback()
-    : player(std::make_unique<QMediaPlayer>()),
-      sink(std::make_unique<QVideoSink>()),
-      newest(std::make_shared<std::optional<Picture>>()) {
-    player->setVideoSink(sink.get());
-    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
-                     [frames = newest](const QVideoFrame& frame) {
-                         QImage image = frame.toImage();
-                         if (!image.isNull()) {
-                             *frames = Picture(image.convertToFormat(QImage::Format_RGB32));
-                         }
-                     });
-}
+VideoPlayback::VideoPlayback() : newest(std::make_shared<std::optional<Picture>>()) {}
 
 VideoPlayback::~VideoPlayback() {
-    player->stop();
+    Stop();
 }
 
-// The sound output is made when a video starts, so that a window that plays none never opens the sound
-// device for one.
+// The player is made when a video starts, so that a screen that plays none never opens the sound device.
 void VideoPlayback::Play(std::string_view address) {
-    if (!sound) {
+    if (!player) {
+        player = std::make_unique<QMediaPlayer>();
         sound = std::make_unique<QAudioOutput>();
+        sink = std::make_unique<QVideoSink>();
         player->setAudioOutput(sound.get());
+        player->setVideoSink(sink.get());
+        QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
+                         [frames = newest](const QVideoFrame& frame) {
+                             QImage image = frame.toImage();
+                             if (!image.isNull()) {
+                                 *frames = Picture(image.convertToFormat(QImage::Format_RGB32));
+                             }
+                         });
     }
     player->setSource(QUrl(QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()))));
     player->play();
 }
 
 void VideoPlayback::Stop() {
-    player->stop();
+    if (player) {
+        player->stop();
+    }
 }
 
 bool VideoPlayback::Playing() const {
-    return player->playbackState() == QMediaPlayer::PlayingState;
+    return player && player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 bool VideoPlayback::Ended() const {
-    return player->mediaStatus() == QMediaPlayer::EndOfMedia;
+    return player && player->mediaStatus() == QMediaPlayer::EndOfMedia;
 }
 
 std::string VideoPlayback::Error() const {
-    if (player->error() == QMediaPlayer::NoError) {
+    if (!player || player->error() == QMediaPlayer::NoError) {
         return {};
     }
     const QString text = player->errorString();

@@ -33,9 +33,10 @@ public:
     std::optional<Picture> TakeFrame();
 
 private:
-    std::unique_ptr<QMediaPlayer> player;
+    // The player goes first: it holds on to the sound output and the sink.
     std::unique_ptr<QAudioOutput> sound;
     std::unique_ptr<QVideoSink> sink;
+    std::unique_ptr<QMediaPlayer> player;
     std::shared_ptr<std::optional<Picture>> newest;
 };
 
