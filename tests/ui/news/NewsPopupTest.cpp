@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Scene.h"
+#include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
 #include "ui/news/AnnouncementController.h"
+#include "ui/news/FullScreenVideo.h"
 
 namespace {
 
@@ -99,6 +101,27 @@ TEST_F(NewsPopup, AnItemWithoutAPageHasNoButtonEvenWithAKey) {
     ASSERT_TRUE(popup);
     EXPECT_FALSE(popup->Page(0).button.Visible());
     EXPECT_EQ(popup->Page(0).DeepLink, "store");
+}
+
+// A video item whose address is no web address plays nothing, and the music that was off stays off
+// with the player's setting untouched.
+TEST_F(NewsPopup, AVideoThatIsNoWebAddressPlaysNothingAndLeavesTheMusicOff) {
+    std::optional<spades::SoundSettings> written;
+    const auto audio = engine::Scene::Create<spades::AudioController>(
+        nullptr, std::vector<spades::TrackDef>{}, spades::SoundSettings{.soundOn = false},
+        [&written](const spades::SoundSettings& sound) { written = sound; });
+    const auto popup = Open(
+        "<Valkrin><showNewsUpdate>yes</showNewsUpdate><News><showNewsItem>yes</showNewsItem><newsTitle>Film</"
+        "newsTitle>"
+        "<url>file:///etc/hostname</url><video>true</video></News></Valkrin>");
+    ASSERT_TRUE(popup);
+    Seconds(1);
+    Tap(*popup, "Thumbnail");
+    Frames(3);
+    EXPECT_FALSE(spades::FullScreenVideo::Instance());
+    EXPECT_FALSE(audio->SoundOn());
+    EXPECT_FALSE(audio->MusicIsPlaying());
+    EXPECT_TRUE(!written || !written->soundOn) << "the saved setting was turned on";
 }
 
 }  // namespace
