@@ -3,9 +3,11 @@
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
 #include "ads/AdvertController.h"
+#include "ads/AppOpenAdManager.h"
 #include "ads/GamesFeatures.h"
 #include "ads/MoreGamesManager.h"
 #include "ads/VkScreenShotManager.h"
+#include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -69,6 +71,17 @@ SoundSettings SavedSound() {
             .musicVolume = save->MusicVolume,
             .sfxVolume = save->SfxVolume,
             .playingSongIndex = save->PlayingSongIndex};
+}
+
+// What the configuration document sets for the online table and the ad front; what it leaves out keeps
+// their own defaults.
+void UseConfiguration(const DataFetcher& configuration) {
+    if (configuration.MultiplayerFreezeWaitTime) {
+        GameSimulation::MultiplayerFreezeWaitTime = *configuration.MultiplayerFreezeWaitTime;
+    }
+    if (configuration.RewardedInterstitialRewardSeconds) {
+        AdController::RewardedInterstitialAdReward = *configuration.RewardedInterstitialRewardSeconds;
+    }
 }
 
 // Into the save holder's fields; they reach the file when something saves.
@@ -135,9 +148,9 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SavedSound(),
                                            &KeepSound);
-    engine::Scene::Create<DataFetcher>(nullptr, platform::MakeNetworkHttpClient(),
-                                       settings.Address(settings.configAndroid),
-                                       settings.Address(settings.configAmazon), PlatformOf(settings));
+    engine::Scene::Create<DataFetcher>(
+        nullptr, platform::MakeNetworkHttpClient(), settings.Address(settings.configAndroid),
+        settings.Address(settings.configAmazon), PlatformOf(settings), &UseConfiguration);
     engine::Scene::Create<ServerDataTimeHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                                  settings.Address(settings.timeSource))
         ->KeepAcrossScenes();
@@ -169,6 +182,7 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationBackgroundHandler>(nullptr);
     engine::Scene::Create<AdController>(nullptr);
     engine::Scene::Create<AdManager>(nullptr);
+    engine::Scene::Create<AppOpenAdManager>(nullptr)->LoadAd();
     StartPromotion(settings);
 }
 
@@ -221,6 +235,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
+    OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
 }
 
 }  // namespace spades
