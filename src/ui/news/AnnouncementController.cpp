@@ -89,8 +89,12 @@ engine::Sequence AnnouncementController::FetchAndShow() {
     const engine::Task<platform::HttpResponse> request =
         feed.http->GetText(feed.address, {.bytes = kMaxDocumentBytes});
     const platform::HttpResponse answer = co_await request;
+    if (!answer.Ok()) {
+        engine::Log::Warning("the news didn't arrive: {}", answer.error);
+        co_return;
+    }
     // Another run of the routine may have stored the same document meanwhile.
-    if (!answer.Ok() || answer.body.empty() || answer.body == response) {
+    if (answer.body.empty() || answer.body == response) {
         co_return;
     }
     response = answer.body;
