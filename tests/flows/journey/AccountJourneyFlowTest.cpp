@@ -140,8 +140,8 @@ protected:
                               "type passwordInput " + password, "tap LoginScreen/Login", kSettle});
     }
 
-    // Plays the seeded game through to its summary and back to the main menu.
-    ::testing::AssertionResult WinAGame(DriverProcess& driver) {
+    // Plays the seeded game through to its summary, where the win has been paid.
+    ::testing::AssertionResult PlayToTheSummary(DriverProcess& driver) {
         if (auto steps = Steps(
                 driver, {"tap Options", kSettle, "tap Rules", kSettle, "set firstHandBoard on",
                          "tap HouseRulesMenu/Close", kSettle, "tap OptionsMenu/Close", kSettle, kWinningSeed,
@@ -154,10 +154,17 @@ protected:
                 return steps;
             }
             if (TextOf(Look(driver), "Results/Panel/header") == "Game Summary") {
-                return Steps(driver, {"tap Results/Panel/Close", kSettle, "tap No", "advance 3"});
+                return ::testing::AssertionSuccess();
             }
         }
         return ::testing::AssertionFailure() << "no game over\n" << driver.ErrorOutput();
+    }
+
+    ::testing::AssertionResult WinAGame(DriverProcess& driver) {
+        if (auto played = PlayToTheSummary(driver); !played) {
+            return played;
+        }
+        return Steps(driver, {"tap Results/Panel/Close", kSettle, "tap No", "advance 3"});
     }
 
     // The player's wins as each of the three tabs of the boards shows them.
@@ -268,6 +275,121 @@ TEST_F(AccountJourney, AForgottenPasswordIsResetByTheMailedLinkAndOnlyTheNewOneS
     EXPECT_EQ(Coins(*phone), "1,000") << "the account's profile came back";
     ExpectNoPasswordKept(*phone, {kPassword, kNewPassword});
 }
+
+enum class Failure { ServerDies, GameKilled };
+enum class Step { SignIn, Win, Upload, LogOut };
+
+struct FailureCase {
+    const char* name;
+    Failure failure;
+    Step step;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<FailureCase>& info) {
+    return info.param.name;
+}
+
+// The server dies before a step begins, or the game is killed in the frame that sets it off.
+class AccountUnderFailure : public AccountJourney, public ::testing::WithParamInterface<FailureCase> {
+protected:
+    // Runs the step up to the command that sets it off; the win runs to the game's summary.
+    ::testing::AssertionResult BeginStep(DriverProcess& driver, Step step) {
+        switch (step) {
+            case Step::SignIn:
+                return Steps(driver,
+                             {"open LoginScreen", kSettle, std::string("type emailInput ") + kEmail,
+                              std::string("type passwordInput ") + kPassword, "tap LoginScreen/Login"});
+            case Step::Win:
+                return PlayToTheSummary(driver);
+            case Step::Upload:
+                return Steps(driver, {"tap Options", kSettle, "tap Profile", kSettle, "type nameInput ie",
+                                      "tap playerName_Text", "advance 0.5", "tap Close"});
+            case Step::LogOut:
+                return Steps(driver, {"logout"});
+        }
+        return ::testing::AssertionFailure() << "no such step";
+    }
+
+    // What the player does on with the server away: each answer shown is taken, and a log-out whose upload
+    // failed goes ahead.
+    void GoOnWithoutTheServer(DriverProcess& driver, Step step) {
+        ASSERT_TRUE(Steps(driver, {kSettle, "advance 3"}));
+        switch (step) {
+            case Step::SignIn:
+                EXPECT_NE(ShownPopup(driver).second, "You've logged in successfully.");
+                ASSERT_TRUE(AnswerYes(driver));
+                ASSERT_TRUE(Steps(driver, {"tap LoginScreen/Close", kSettle}));
+                break;
+            case Step::Win:
+                ASSERT_TRUE(Steps(driver, {"tap Results/Panel/Close", kSettle, "tap No", "advance 3"}));
+                EXPECT_EQ(Coins(driver), "1,200") << "the win is paid with the server away";
+                break;
+            case Step::Upload:
+                ASSERT_TRUE(Steps(driver, {"tap OptionsMenu/Close", kSettle}));
+                break;
+            case Step::LogOut:
+                EXPECT_FALSE(ShownPopup(driver).first.empty()) << "the player is told the upload failed";
+                ASSERT_TRUE(AnswerYes(driver));
+                EXPECT_EQ(ShownPopup(driver).second, "You've successfully logged off.");
+                ASSERT_TRUE(AnswerYes(driver));
+                EXPECT_EQ(Coins(driver), "0") << "logged out anyway";
+                break;
+        }
+    }
+};
+
+TEST_P(AccountUnderFailure, NothingHangsAndNothingAcknowledgedOrPaidIsLost) {
+    const FailureCase failure = GetParam();
+    auto phone = Start("phone");
+    ASSERT_TRUE(RegisterAnn(*phone));
+    if (failure.step == Step::SignIn) {
+        ASSERT_TRUE(Steps(*phone, {"logout", kSettle}));
+        ASSERT_TRUE(AnswerYes(*phone));
+    }
+    if (failure.failure == Failure::ServerDies) {
+        server->Stop(SIGKILL);
+    }
+    ASSERT_TRUE(BeginStep(*phone, failure.step)) << "every command is answered";
+    if (failure.failure == Failure::GameKilled) {
+        phone->Kill();
+        phone.reset();
+        phone = Start("phone");
+    } else {
+        GoOnWithoutTheServer(*phone, failure.step);
+        RestartServer();
+    }
+    ASSERT_TRUE(Steps(*phone, {"advance 5"})) << "the game goes on with the server back";
+
+    const bool wonOnTheAccount = failure.step == Step::Win;
+    if (Coins(*phone) == "0") {
+        ASSERT_TRUE(LogIn(*phone, kPassword));
+        EXPECT_EQ(ShownPopup(*phone).second, "You've logged in successfully.");
+        ASSERT_TRUE(AnswerYes(*phone));
+        ASSERT_TRUE(Steps(*phone, {"advance 3"}));
+    }
+    EXPECT_EQ(Coins(*phone), wonOnTheAccount ? "1,200" : "1,000");
+    const Json stored = StoredProfile(kPassword);
+    EXPECT_EQ(stored.value("Coins", 0), wonOnTheAccount ? 1200 : 1000) << stored.dump();
+    if (failure.step == Step::Upload) {
+        EXPECT_EQ(stored.value("display_name", ""), "Annie") << "the profile's edit reached the account";
+    }
+    if (wonOnTheAccount) {
+        EXPECT_EQ(WinsOnTheBoards(*phone), std::vector<std::string>(3, "Ann Wins: 1"));
+    }
+    ExpectNoPasswordKept(*phone, {kPassword});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, AccountUnderFailure,
+    ::testing::Values(FailureCase{"ServerDiesAtSignIn", Failure::ServerDies, Step::SignIn},
+                      FailureCase{"ServerDiesBeforeAWin", Failure::ServerDies, Step::Win},
+                      FailureCase{"ServerDiesBeforeAnUpload", Failure::ServerDies, Step::Upload},
+                      FailureCase{"ServerDiesBeforeALogOut", Failure::ServerDies, Step::LogOut},
+                      FailureCase{"GameKilledAtSignIn", Failure::GameKilled, Step::SignIn},
+                      FailureCase{"GameKilledAtTheWinsSummary", Failure::GameKilled, Step::Win},
+                      FailureCase{"GameKilledAtAnUpload", Failure::GameKilled, Step::Upload},
+                      FailureCase{"GameKilledAtALogOut", Failure::GameKilled, Step::LogOut}),
+    CaseName);
 
 }  // namespace
 }  // namespace spades::accounttest
