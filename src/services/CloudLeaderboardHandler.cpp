@@ -279,13 +279,11 @@ engine::Sequence CloudLeaderboardHandler::Settle(CloudLeaderboard* board, std::f
                 }
             }
         }
+        // The period held at the start closes the settlement, even when a profile applied meanwhile brought
+        // back an older one: that one is settled now. A period that ended meanwhile is rolled in and settled
+        // by the next check.
+        board->CheckForCurrentTime();
         board->LastTime = held;
-        // A period that ended meanwhile is rolled in now and settled by the next check.
-        if (board->CurrentTime != board->GetCurrentTime()) {
-            const std::string pending = board->CurrentTime;
-            board->CheckForCurrentTime();
-            board->LastTime = pending;
-        }
     } else {
         engine::Log::Error("The board of {} could not be read: {}", board->LastTime, snapshot.error);
     }

@@ -1,12 +1,20 @@
 // A player's account from end to end, each device a spades-driver of its own against the real server on
 // loopback: the registration and a won game found on a second device while the first is signed out, the
 // reset of a forgotten password by its mailed link, and the server dying or the game being killed on the
-// way, with no password kept anywhere on a device.
+// way, a day and a week rolling over with their prizes, and no password kept anywhere on a device.
 
+#include <atomic>
 #include <csignal>
+#include <mutex>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "server/support/TestClient.h"
 #include "services/accounts/AccountDevice.h"
@@ -103,12 +111,75 @@ void ExpectNoPasswordKept(DriverProcess& driver, const std::vector<std::string>&
     }
 }
 
+// The game's time source, on loopback: every request is answered with the date it is set to, so that a
+// run can begin on any day.
+class TimeSource {
+public:
+    explicit TimeSource(std::string date) : date(std::move(date)) {
+        listener = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) == 0 && listen(listener, 8) == 0 &&
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            port = ntohs(address.sin_port);
+        }
+        serving = std::thread([this] { Serve(); });
+    }
+    ~TimeSource() {
+        stopping = true;
+        serving.join();
+        close(listener);
+    }
+    TimeSource(const TimeSource&) = delete;
+
+    void Set(std::string newDate) {
+        const std::lock_guard lock(guard);
+        date = std::move(newDate);
+    }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+private:
+    static constexpr int kPollMillis = 20;
+
+    void Serve() {
+        while (!stopping) {
+            pollfd waiting{listener, POLLIN, 0};
+            if (poll(&waiting, 1, kPollMillis) <= 0) {
+                continue;
+            }
+            const int client = accept(listener, nullptr, nullptr);
+            if (client < 0) {
+                continue;
+            }
+            char request[4096];
+            [[maybe_unused]] const ssize_t got = read(client, request, sizeof request);
+            std::string answer;
+            {
+                const std::lock_guard lock(guard);
+                answer =
+                    "HTTP/1.1 200 OK\r\nDate: " + date + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+            }
+            [[maybe_unused]] const ssize_t sent = write(client, answer.data(), answer.size());
+            close(client);
+        }
+    }
+
+    std::mutex guard;
+    std::string date;
+    int listener = -1;
+    std::uint16_t port = 0;
+    std::atomic<bool> stopping = false;
+    std::thread serving;
+};
+
 class AccountJourney : public AccountTest {
 protected:
     // The game on a device's folder, past its start and the first-run notice.
-    std::unique_ptr<DriverProcess> Start(const char* device) {
-        auto driver = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()},
-                                                      DeviceFolder(device));
+    std::unique_ptr<DriverProcess> Start(const char* device, std::vector<std::string> options = {}) {
+        options.insert(options.begin(), {"--server", server->Url()});
+        auto driver = std::make_unique<DriverProcess>(std::move(options), DeviceFolder(device));
         EXPECT_TRUE(Steps(*driver, {kAfterSplash}));
         if (!Seen(Look(*driver), "PushNotificationInfoAndroid").is_null()) {
             EXPECT_TRUE(Steps(*driver, {"tap Close", kSettle}));
@@ -274,6 +345,84 @@ TEST_F(AccountJourney, AForgottenPasswordIsResetByTheMailedLinkAndOnlyTheNewOneS
     ASSERT_TRUE(Steps(*phone, {"advance 3"}));
     EXPECT_EQ(Coins(*phone), "1,000") << "the account's profile came back";
     ExpectNoPasswordKept(*phone, {kPassword, kNewPassword});
+}
+
+// The prizes that the game reports it settled, as board and table, in order.
+std::vector<std::string> SettledPrizes(const fs::path& dataFolder) {
+    std::vector<std::string> prizes;
+    std::ifstream in(dataFolder / "analytics-custom.jsonl");
+    for (std::string line; std::getline(in, line);) {
+        const Json event = Json::parse(line, nullptr, false);
+        if (event.is_object() && event.value("event", "") == "leaderboard") {
+            const Json& parameters = event["parameters"];
+            prizes.push_back(parameters.value("leaderboardType", "") + " " +
+                             parameters.value("leaderboardRewardCollected", ""));
+        }
+    }
+    return prizes;
+}
+
+std::vector<std::string> TableIds(const Json& profile) {
+    std::vector<std::string> ids;
+    for (const Json& table : profile.value("tables", Json::array())) {
+        ids.push_back(table.value("id", ""));
+    }
+    return ids;
+}
+
+TEST_F(AccountJourney, ADayAndAWeekRollingOverGrantTheirPrizeTablesForTheStandingOnce) {
+    using namespace std::chrono;
+    // A Wednesday, and the Wednesday after: a new day and a new week in the same month.
+    constexpr sys_days kWonOn = 2026y / December / 16;
+    TimeSource clock("Wed, 16 Dec 2026 12:00:00 GMT");
+    const fs::path settings = folder / "settings.json";
+    std::ofstream(settings) << Json{{"timeSource", clock.Url()}}.dump();
+    const std::vector<std::string> options{"--settings", settings.string()};
+    {
+        auto phone = Start("phone", options);
+        ASSERT_TRUE(RegisterAnn(*phone));
+        ASSERT_TRUE(WinAGame(*phone));
+        EXPECT_EQ(phone->Quit(), 0);
+    }
+    // Bea won three games that day, so Ann ends the day and the week second.
+    const server::testing::TestClient client({.port = server->Port()});
+    const auto bea = server::testing::Register(client, "bea@example.com");
+    for (const std::string& document :
+         {"/db/daily_leaderboard/" + CloudLeaderboard::GetYearMonthDayCombined(kWonOn),
+          "/db/weekly_leaderboard/" + CloudLeaderboard::GetYearWeekCombined(kWonOn)}) {
+        const auto stored = client.Get(document, bea.token);
+        ASSERT_EQ(stored.status, 200) << stored.body;
+        Json players = stored.json["data"].value("players", Json::array());
+        ASSERT_EQ(players.size(), 1u) << document << " holds Ann's win";
+        LeaderboardPlayerInfo entry;
+        entry.UserId = bea.userId;
+        entry.DisplayName = "Bea";
+        entry.Location = "Lisbon";
+        entry.Wins = 3;
+        players.push_back(entry.ToDictionary());
+        CloudLeaderboard::InserstionSort(players);
+        const auto written = client.Send(
+            "PUT", document,
+            Json{{"data", {{"players", players}}}, {"ifVersion", stored.json["version"]}}.dump(), bea.token);
+        ASSERT_EQ(written.status, 200) << written.body;
+    }
+
+    clock.Set("Wed, 23 Dec 2026 12:00:00 GMT");
+    const std::vector<std::string> secondsPrizes{"Daily Desert Rose", "Weekly Midnight Blue"};
+    for (int start = 1; start <= 2; ++start) {
+        auto phone = Start("phone", options);
+        ASSERT_TRUE(Steps(*phone, {"advance 5"}));
+        EXPECT_EQ(SettledPrizes(phone->DataFolder()), secondsPrizes)
+            << "start " << start << " of the new week";
+        EXPECT_EQ(phone->Quit(), 0);
+    }
+    const auto tables = TableIds(StoredProfile(kPassword));
+    for (const char* prize : {"Table12", "Table09"}) {
+        EXPECT_EQ(std::ranges::count(tables, prize), 1) << prize << " is on the account once";
+    }
+    for (const char* first : {"Table16", "Table13"}) {
+        EXPECT_EQ(std::ranges::count(tables, first), 0) << "the first place's " << first;
+    }
 }
 
 enum class Failure { ServerDies, GameKilled };
