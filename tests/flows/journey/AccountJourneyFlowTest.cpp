@@ -1,7 +1,8 @@
 // A player's account from end to end, each device a spades-driver of its own against the real server on
 // loopback: the registration and a won game found on a second device while the first is signed out, the
-// reset of a forgotten password by its mailed link, and the server dying or the game being killed on the
-// way, a day and a week rolling over with their prizes, and no password kept anywhere on a device.
+// reset of a forgotten password by its mailed link, a day and a week rolling over with their prizes, the
+// social and games-platform sign-ins, and the server dying or the game being killed on the way, with no
+// password kept anywhere on a device.
 
 #include <atomic>
 #include <csignal>
@@ -345,6 +346,12 @@ TEST_F(AccountJourney, AForgottenPasswordIsResetByTheMailedLinkAndOnlyTheNewOneS
     ASSERT_TRUE(Steps(*phone, {"advance 3"}));
     EXPECT_EQ(Coins(*phone), "1,000") << "the account's profile came back";
     ExpectNoPasswordKept(*phone, {kPassword, kNewPassword});
+    for (const auto& file : fs::recursive_directory_iterator(server->DataDir())) {
+        for (const char* password : {kPassword, kNewPassword}) {
+            EXPECT_EQ(ReadAll(file.path()).find(password), std::string::npos)
+                << "the server keeps " << file.path();
+        }
+    }
 }
 
 // The prizes that the game reports it settled, as board and table, in order.
@@ -423,6 +430,67 @@ TEST_F(AccountJourney, ADayAndAWeekRollingOverGrantTheirPrizeTablesForTheStandin
     for (const char* first : {"Table16", "Table13"}) {
         EXPECT_EQ(std::ranges::count(tables, first), 0) << "the first place's " << first;
     }
+}
+
+// The name that the profile screen shows, from the main menu and back; a player who isn't registered is
+// asked to register instead.
+std::string ProfileName(DriverProcess& driver) {
+    EXPECT_TRUE(Steps(driver, {"tap Options", kSettle, "tap Profile", kSettle}));
+    const Json look = Look(driver);
+    if (Seen(look, "ProfileMenu").is_null()) {
+        EXPECT_TRUE(Steps(driver, {"tap No", kSettle, "tap OptionsMenu/Close", kSettle}));
+        return "(not registered)";
+    }
+    EXPECT_TRUE(Steps(driver, {"tap ProfileMenu/Close", kSettle, "tap OptionsMenu/Close", kSettle}));
+    return TextOf(look, "playerName_Text");
+}
+
+TEST_F(AccountJourney, ASocialSignInFindsItsAccountAgainAndOneThatGetsNoAnswerLeavesThePlayerSignedOut) {
+    auto phone = Start("phone");
+    ASSERT_TRUE(Steps(*phone, {"open LoginScreen", kSettle, "tap SocialLogin", kSettle, "advance 3"}));
+    EXPECT_FALSE(Seen(Look(*phone), "SinglePlayer").is_null()) << "every screen closed";
+    // A name given to the social account, to find it by.
+    ASSERT_TRUE(Steps(*phone, {"tap Options", kSettle, "tap Profile", kSettle, "clear nameInput",
+                               "type nameInput Sol", "tap playerName_Text", "advance 0.5", "tap Close",
+                               kSettle, "tap OptionsMenu/Close", kSettle, "logout", kSettle}));
+    EXPECT_EQ(ShownPopup(*phone).second, "You've successfully logged off.");
+    ASSERT_TRUE(AnswerYes(*phone));
+    ASSERT_TRUE(Steps(*phone, {"advance 3"}));
+    EXPECT_EQ(ProfileName(*phone), "(not registered)") << "logged out";
+
+    ASSERT_TRUE(Steps(*phone, {"open LoginScreen", kSettle, "tap SocialLogin", kSettle, "advance 3"}));
+    EXPECT_EQ(ProfileName(*phone), "Sol") << "the social identity signs in to its account again";
+
+    ASSERT_TRUE(Steps(*phone, {"logout", kSettle}));
+    ASSERT_TRUE(AnswerYes(*phone));
+    server->Stop(SIGKILL);
+    ASSERT_TRUE(
+        Steps(*phone, {"advance 3", "open LoginScreen", kSettle, "tap SocialLogin", kSettle, "advance 3"}))
+        << "no hang with the server away";
+    EXPECT_FALSE(Seen(Look(*phone), "SinglePlayer").is_null()) << "every screen closed";
+    EXPECT_EQ(ProfileName(*phone), "(not registered)") << "still signed out";
+}
+
+TEST_F(AccountJourney, TheGamesPlatformLinksToTheSignedInAccountAndSignsBackInToItAfterALogOut) {
+    {
+        Device tablet(server->Url(), DeviceFolder("tablet"), std::string(32, 't'));
+        Register(tablet, "Ann", kEmail);
+    }
+    {
+        auto game = Start("tablet");
+        ASSERT_TRUE(Steps(*game, {"advance 3"}));
+        EXPECT_EQ(Coins(*game), "1,000");
+        EXPECT_EQ(game->ErrorOutput().find("games-platform link failed"), std::string::npos)
+            << game->ErrorOutput();
+        ASSERT_TRUE(Steps(*game, {"logout", kSettle}));
+        ASSERT_TRUE(AnswerYes(*game));
+        EXPECT_EQ(Coins(*game), "0");
+        EXPECT_EQ(game->Quit(), 0);
+    }
+    auto game = Start("tablet");
+    ASSERT_TRUE(Steps(*game, {"advance 3"}));
+    EXPECT_EQ(Coins(*game), "1,000") << "the games platform signed the device in to Ann's account";
+    EXPECT_EQ(ProfileName(*game), "Ann");
 }
 
 enum class Failure { ServerDies, GameKilled };
