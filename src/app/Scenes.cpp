@@ -95,6 +95,7 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowTableCollection = [] { TableSelectionMenu::ShowUI(); };
     OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
+    OptionsMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     // One picker at a time, however fast the chat button is tapped.

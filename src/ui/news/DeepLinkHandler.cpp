@@ -8,6 +8,7 @@
 #include "game/loop/GameSimulation.h"
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/chat/SmackTalk.h"
 #include "ui/leaderboards/LeaderboardNonRegistered.h"
 #include "ui/leaderboards/LeaderboardsMenu.h"
 #include "ui/locations/BankMenu.h"
@@ -61,7 +62,6 @@ struct Route {
     void (*open)();
 };
 
-// The chat-phrase keys ("store.smacktalk", "settings.smacktalk") join these rows with their screen.
 constexpr Route kRoutes[] = {
     {"viproom", [] { VipRoom::ShowUI(); }},
     {"getfreecoins", [] { RewardMiniGame::Show(PopupType::PopupMiniGame, {}); }},
@@ -73,6 +73,7 @@ constexpr Route kRoutes[] = {
     {"store.decks", [] { Decks::ShowUI(DisplayMode::Store); }},
     {"store.frames", [] { FramesUI::ShowUI(DisplayMode::Store); }},
     {"store.moregames", [] { MoreGamesMenu::ShowUI(); }},
+    {"store.smacktalk", [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); }},
     {"settings", [] { OptionsMenu::ShowUI(); }},
     {"settings.profile", &OpenProfileOrAskToRegister},
     {"settings.avatarbling", [] { AvatarBling::ShowUI(); }},
@@ -81,6 +82,7 @@ constexpr Route kRoutes[] = {
     {"settings.decks", [] { Decks::ShowUI(DisplayMode::Selection); }},
     {"settings.audio", [] { AudioMenu::ShowUI(); }},
     {"settings.houserules", [] { HouseRulesMenu::ShowUI(); }},
+    {"settings.smacktalk", [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); }},
 };
 
 constexpr std::string_view kLeaders = "leaders";

@@ -111,6 +111,7 @@ TEST_F(NewsFlow, EveryRouterKeyOpensItsScreen) {
         {"Store.DECKS", "Decks"},
         {"store.frames", "Frames"},
         {"store.moregames", "MoreGamesMenu"},
+        {"store.smacktalk", "SmackTalk"},
         {"settings", "OptionsMenu"},
         {"settings.avatarbling", "AvatarBling"},
         {"settings.tutorial", "TutorialMenu"},
