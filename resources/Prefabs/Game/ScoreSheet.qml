@@ -134,27 +134,6 @@ Popup {
             }
         }
 
-        Row {
-            width: parent.width
-            spacing: Theme.spacingSmall
-            Button {
-                objectName: "earnCoinsButton"
-                width: (parent.width - 2 * parent.spacing) / 3
-                visible: !sheet.online
-                text: "Free coins"
-            }
-            Button {
-                objectName: "Share"
-                width: (parent.width - 2 * parent.spacing) / 3
-                text: "Share"
-            }
-            Button {
-                objectName: "Screenshot"
-                width: (parent.width - 2 * parent.spacing) / 3
-                text: "Picture"
-            }
-        }
-
         MainButton {
             objectName: "Close"
             width: parent.width

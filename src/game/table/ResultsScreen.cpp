@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "data/LocalDataManager.h"
-#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
@@ -101,7 +100,6 @@ engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams
     if (online) {
         Find<engine::Group>("timerRow").SetVisible(true);
         StartSequence(CloseCountdown(isGameOver ? kSummaryCloseSeconds : kHandCloseSeconds));
-        Find<engine::Group>("earnCoinsButton").SetVisible(false);
     }
     TotalCoinsEarned += coinsEarned;
     Find<engine::Text>("coinsEarned")
@@ -170,15 +168,9 @@ void ResultsScreen::LogGameEnd(int adsWatched, int handsPlayed) const {
     AnalyticsController::LogCustomEvent(online ? "multiplayerGameEnd" : "singleplayerGameEnd", parameters);
 }
 
-void ResultsScreen::ShareButtonPressed() {
-    engine::Log::Info("Sharing: {}", shareMessage);
-}
-
 void ResultsScreen::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseButtonPressed();
-    } else if (name == "Share") {
-        ShareButtonPressed();
     }
 }
 

@@ -44,7 +44,6 @@ public:
     engine::Sequence Show(PlayHand scores, std::vector<Team> teams, int myTeamID, int scoreTarget,
                           bool isGameOver, int coinsEarned, int handCount, int adsWatched = 0);
     void CloseButtonPressed() { isShowing = false; }
-    void ShareButtonPressed();
     // The game summary's report: how the game went, with the ads seen and the hands played.
     void LogGameEnd(int adsWatched, int handsPlayed) const;
 

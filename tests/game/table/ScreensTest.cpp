@@ -172,7 +172,6 @@ TEST_F(ScreensTest, AnOnlineSheetClosesItselfAndTheSummaryClearsTheGamesCoins) {
     const auto shown = screen->StartSequence(sheet->Show(ScoredHand(), teams, 0, 250, false, 0, 1));
     Seconds(14);
     EXPECT_TRUE(shown.IsRunning()) << "15 seconds after a hand";
-    EXPECT_FALSE(sheet->Find<engine::Group>("earnCoinsButton").Visible());
     Seconds(2);
     EXPECT_FALSE(shown.IsRunning());
     EXPECT_FALSE(sheet);
