@@ -43,12 +43,15 @@ private:
     Answer Quit(const Words& words, std::string_view rest);
     Answer Popup(const Words& words, std::string_view rest);
     Answer Open(const Words& words, std::string_view rest);
+    Answer Frames(const Words& words, std::string_view rest);
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();
     void Mouse(int type, engine::Vec2 canvas);
 
     engine::Vec2 pointer;
+    // How long the game's own work took in each frame since `frames` last asked, in milliseconds.
+    std::vector<double> frameWork;
     bool pointerDown = false;
     bool finished = false;
 };
