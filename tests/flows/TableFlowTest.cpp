@@ -62,6 +62,12 @@ void ExpectGameOverAndACleanNextGame(TablePlayer& player, const TablePlayer::Gam
     }
     const Screen menu = player.Look();
     ASSERT_TRUE(menu.Has("MainMenu/bottomPanel/SinglePlayer")) << Seen(game) << "\n" << Paths(menu);
+    if (!game.coinsEarned.empty()) {
+        // A win's coins reach the wallet that the menu shows, as many as the summary said.
+        const long earned = std::stol(game.coinsEarned);
+        EXPECT_EQ(earned > 0, std::stoi(game.scoreUs) > std::stoi(game.scoreThem)) << Seen(game);
+        EXPECT_EQ(TablePlayer::MenuCoins(menu), player.CoinsBefore() + earned) << Seen(game);
+    }
     player.StartGame();
     TablePlayer::Game next;
     for (int i = 0; i < 200 && player.Look().Hand().size() < 13; ++i) {
@@ -71,6 +77,7 @@ void ExpectGameOverAndACleanNextGame(TablePlayer& player, const TablePlayer::Gam
     EXPECT_EQ(table.Hand().size(), 13u);
     EXPECT_EQ(table.Text("Header/handText"), "HAND 1");
     EXPECT_EQ(table.Text("Header/ScoreUs"), "0");
+    EXPECT_EQ(table.Text("Seat0/PlayerWidget/playerName"), "Guest") << "the saved player's own name";
     EXPECT_TRUE(table.Book().empty());
 }
 

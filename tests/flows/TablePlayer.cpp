@@ -166,7 +166,14 @@ void TablePlayer::SetRules(const std::vector<std::pair<std::string, std::string>
     Advance(kSettle);
 }
 
+long TablePlayer::MenuCoins(const Screen& menu) {
+    std::string digits = menu.Text("MainMenu/Coins");
+    std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+    return digits.empty() ? -1 : std::stol(digits);
+}
+
 void TablePlayer::StartGame() {
+    coinsBefore = MenuCoins(Look());
     Send("tap SinglePlayer");
     Advance(1);
     if (Look().Has("PopupTwoButton/Panel/No")) {
@@ -193,6 +200,7 @@ void TablePlayer::Note(const Screen& screen, Game& game) {
     const bool sheet = screen.Has("Results/Panel/Close");
     if (sheet && !sheetOnScreen) {
         game.sheets.push_back(screen.Text("Results/Panel/header"));
+        game.coinsEarned = screen.Text("Results/Panel/coinsEarned");
     }
     sheetOnScreen = sheet;
     game.timerSeen = game.timerSeen || screen.Has("TurnTimer/text");

@@ -73,7 +73,8 @@ public:
         bool timerSeen = false;                        // the turn countdown showed
         bool over = false;                             // "PLAY AGAIN?" came and was answered
         std::string scoreUs, scoreThem, target, hand;  // the header as the game ended
-        std::string lastScreen;  // what was on screen when play stopped short of the end
+        std::string lastScreen;   // what was on screen when play stopped short of the end
+        std::string coinsEarned;  // as the game's summary shows them
 
         int Count(const std::string& title) const;
     };
@@ -89,6 +90,9 @@ public:
     void SetRules(const std::vector<std::pair<std::string, std::string>>& rules);
     // Starts a single-player game from the main menu and waits for the table.
     void StartGame();
+    // The wallet as the main menu shows it, as a number.
+    static long MenuCoins(const Screen& menu);
+    long CoinsBefore() const { return coinsBefore; }
     // Plays until "PLAY AGAIN?" has been answered or `seconds` of game time have passed.
     Game Play(const Style& style, double seconds = 3600);
     // One look and the player's answer to it: false when nothing asked for one and time moved on.
@@ -112,6 +116,7 @@ private:
     bool renegeDone = false;
     bool misbidDone = false;
     double time = 0;
+    long coinsBefore = 0;
 };
 
 }  // namespace flows
