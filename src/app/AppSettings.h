@@ -11,7 +11,7 @@ namespace spades {
 struct AppSettings {
     // Where spades-server listens unless told otherwise; ./play starts one here when none answers.
     std::string server = "http://127.0.0.1:8470";
-    std::string website = "http://127.0.0.1:8470/site";
+    std::string website = "http://127.0.0.1:8470";
     // The id by which the chat relay knows the game; a relay serving another id turns it away.
     std::string chatAppId = "5b2e8c41-9f07-4d3a-a6e2-71c09d4f3b58";
     std::string platform = "Android";

@@ -1,5 +1,8 @@
 #include "app/GameServices.h"
 
+#include "ads/AdController.h"
+#include "ads/AdManager.h"
+#include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -11,6 +14,7 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/loop/GameSimulation.h"
 #include "platform/DeviceId.h"
 #include "platform/EventWait.h"
 #include "platform/HttpClient.h"
@@ -20,7 +24,9 @@
 #include "services/AnalyticsController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
+#include "services/EconomyLink.h"
 #include "services/GamesPlatformHandler.h"
+#include "services/LeaderboardManager.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
 #include "services/PushNotificator.h"
@@ -28,6 +34,11 @@
 #include "services/SocialManager.h"
 #include "ui/AudioController.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
+#include "ui/locations/LocationBackgroundHandler.h"
+#include "ui/options/WebPages.h"
+#include "ui/player/PlayerPictures.h"
+#include "ui/player/ProfileDisplayUI.h"
 
 namespace spades {
 namespace {
@@ -52,6 +63,17 @@ SoundSettings SavedSound() {
             .musicVolume = save->MusicVolume,
             .sfxVolume = save->SfxVolume,
             .playingSongIndex = save->PlayingSongIndex};
+}
+
+// What the configuration document sets for the online table and the ad front; what it leaves out keeps
+// their own defaults.
+void UseConfiguration(const DataFetcher& configuration) {
+    if (configuration.MultiplayerFreezeWaitTime) {
+        GameSimulation::MultiplayerFreezeWaitTime = *configuration.MultiplayerFreezeWaitTime;
+    }
+    if (configuration.RewardedInterstitialRewardSeconds) {
+        AdController::RewardedInterstitialAdReward = *configuration.RewardedInterstitialRewardSeconds;
+    }
 }
 
 // Into the save holder's fields; they reach the file when something saves.
@@ -79,8 +101,30 @@ void ShowLoggedOut(const std::string& title, const std::string& message, std::fu
 
 void AskQuestion(const std::string& title, const std::string& message, std::function<void()> yes,
                  std::function<void()> no) {
-    PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
-        ->SetData(title, message, std::move(yes), std::move(no));
+    // The kind with a message: the question is in the message.
+    PopupUI::ShowUI(PopupType::PopupTwoButton)->SetData(title, message, std::move(yes), std::move(no));
+}
+
+// The pictures that stand for a player, by item id, for every screen that shows one.
+LeaderboardManager::Pictures PlayerPictureTables() {
+    LeaderboardManager::Pictures pictures;
+    for (int id = 0; id < PlayerPictures::kAvatars; ++id) {
+        pictures.avatars.push_back(PlayerPictures::GetAvatar(id));
+    }
+    for (int id = 0; id < PlayerPictures::kFrames; ++id) {
+        pictures.frames.push_back(PlayerPictures::GetFrame(id));
+        pictures.framesBG.push_back(PlayerPictures::GetFrameBG(id));
+    }
+    for (int id = 0; id < PlayerPictures::kNameplates; ++id) {
+        pictures.nameplates.push_back(PlayerPictures::GetNameplate(id));
+    }
+    return pictures;
+}
+
+void FetchSocialPicture(const std::string& url, std::function<void(engine::Picture)> shown) {
+    if (SocialManager* social = SocialManager::Instance()) {
+        social->FetchSocialPicture(url, [shown](const engine::Picture& picture) { shown(picture); });
+    }
 }
 
 // The connection and the sign-in that the backend and the games platform share, for the whole run.
@@ -96,9 +140,9 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SavedSound(),
                                            &KeepSound);
-    engine::Scene::Create<DataFetcher>(nullptr, platform::MakeNetworkHttpClient(),
-                                       settings.Address(settings.configAndroid),
-                                       settings.Address(settings.configAmazon), PlatformOf(settings));
+    engine::Scene::Create<DataFetcher>(
+        nullptr, platform::MakeNetworkHttpClient(), settings.Address(settings.configAndroid),
+        settings.Address(settings.configAmazon), PlatformOf(settings), &UseConfiguration);
     engine::Scene::Create<ServerDataTimeHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                                  settings.Address(settings.timeSource))
         ->KeepAcrossScenes();
@@ -107,6 +151,8 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
 void GameServices::StartWithMainScene(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<PushNotificator>(nullptr, options.dataFolder);
+    RegisterScreen::SetPolicyPage(
+        [page = settings.website + RegisterScreen::kPolicyPath] { WebPages::Open(page); });
     StartEconomy(settings);
     if (AppPrefs* prefs = SaveHolder::Prefs()) {
         StartAccounts(options, *prefs);
@@ -115,7 +161,7 @@ void GameServices::StartWithMainScene(const LaunchOptions& options) {
 
 void GameServices::StartEconomy(const AppSettings& settings) {
     // The goals first: every table grant tells them.
-    engine::Scene::Create<GoalHandler>(nullptr);
+    engine::Scene::Create<GoalHandler>(nullptr, SaveHolder::Prefs());
     engine::Scene::Create<CoinManager>(nullptr, platform::MakeInterfaceReachability(settings.server));
     engine::Scene::Create<PurchaseHandler>(nullptr);
     engine::Scene::Create<TableManager>(nullptr, platform::MakeNetworkHttpClient(),
@@ -125,6 +171,9 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                            settings.Address(LocationHandler::kMenuDocument),
                                            SaveHolder::Prefs());
+    engine::Scene::Create<LocationBackgroundHandler>(nullptr);
+    engine::Scene::Create<AdController>(nullptr);
+    engine::Scene::Create<AdManager>(nullptr);
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {
@@ -147,10 +196,14 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     engine::Scene::Create<CloudServerHandler>(nullptr, std::move(auth), std::move(db),
                                               platform::MakeInterfaceReachability(server), deviceId.Value(),
                                               &ShowLoggedOut, &platform::WaitForEvents);
-    engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, CloudLeaderboardHandler::Prizes{});
+    engine::Scene::Create<CloudLeaderboardHandler>(nullptr, documents, EconomyLink::CataloguePrizes());
     engine::Scene::Create<GamesPlatformHandler>(nullptr, *signIn);
     engine::Scene::Create<SocialManager>(nullptr, *signIn, platform::MakeNetworkHttpClient());
+    engine::Scene::Create<LeaderboardManager>(nullptr, PlayerPictureTables());
+    ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
+    EconomyLink::Connect();
+    OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
 }
 
 }  // namespace spades

@@ -16,13 +16,23 @@
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/locations/BankMenu.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/options/OptionsMenu.h"
+#include "ui/profile/ProfileMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/StoreMenu.h"
+#include "ui/store/TableSelectionMenu.h"
+#include "ui/widgets/MaterialOffsetAnimator.h"
 
 namespace spades {
 namespace {
 
 constexpr auto kSplashTemplate = "Prefabs/Scenes/Splash";
 constexpr auto kSplashPicture = "Images/Backgrounds/Splash";
+// The haze over the city drifts across the room once in about four minutes.
+constexpr float kCloudsSpeed = 1.0f / 240;
 
 // What the game was started with, for the main scene that the splash scene builds.
 std::optional<LaunchOptions> launched;
@@ -57,8 +67,15 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
 
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
+    engine::Scene::Create<MaterialOffsetAnimator>(root.Get(), root->Find<engine::ScrollingImage>("Clouds"),
+                                                  kCloudsSpeed);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
+    OptionsMenu::ShowProfileMenu = [] { ProfileMenu::ShowUI(); };
+    OptionsMenu::ShowTableCollection = [] { TableSelectionMenu::ShowUI(); };
+    OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
+    OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
+    StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     GameServices::StartWithMainScene(*launched);
 }
 

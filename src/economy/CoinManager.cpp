@@ -5,6 +5,7 @@
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
+#include "economy/AccountLink.h"
 #include "engine/Log.h"
 #include "ui/AudioController.h"
 
@@ -19,13 +20,16 @@ void CoinManager::Awake() {
 }
 
 void CoinManager::Start() {
-    // With a network the balance waits for the cloud profile, a logout or the first change.
-    if (reachability != nullptr && !reachability->IsReachable()) {
-        if (LocalDataManager* save = LocalDataManager::Instance()) {
-            save->Load();
-            SetCoinAmount(save->Coins(), false);
-        }
+    LocalDataManager* save = LocalDataManager::Instance();
+    if (save == nullptr) {
+        return;
     }
+    if (reachability != nullptr && !reachability->IsReachable()) {
+        save->Load();
+    }
+    // With a network too the balance starts from the saved count, so that a player who is not signed in
+    // can spend what the device holds; a signed-in player's cloud profile then sets it again.
+    SetCoinAmount(save->Coins(), false);
 }
 
 void CoinManager::CreditCoins(std::int64_t amount) {
@@ -38,6 +42,7 @@ void CoinManager::CreditCoins(std::int64_t amount) {
     save->AddCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::DebitCoins(std::int64_t amount) {
@@ -50,6 +55,7 @@ void CoinManager::DebitCoins(std::int64_t amount) {
     save->TakeCoins(amount);
     SetCoinAmount(save->Coins(), false);
     save->Save();
+    AccountLink::ProfileChanged();
 }
 
 void CoinManager::SetCoinAmount(std::int64_t value, bool /*serverSet*/) {
@@ -71,8 +77,13 @@ void CoinManager::SetLabel(engine::Text label) {
 
 void CoinManager::ShowBalance() const {
     if (coins && coins->IsBound()) {
-        coins->SetText(StringFormatMethods::CommaFormatted(playerCoins));
+        coins->SetText(BalanceText(playerCoins));
     }
+}
+
+std::string CoinManager::BalanceText(std::int64_t balance) {
+    return balance < 0 ? "-" + StringFormatMethods::CommaFormatted(-balance)
+                       : StringFormatMethods::CommaFormatted(balance);
 }
 
 }  // namespace spades

@@ -45,7 +45,7 @@ bool IsGoalId(std::int32_t goal) {
 
 }  // namespace
 
-GoalHandler::GoalHandler() : Object("GoalHandler") {}
+GoalHandler::GoalHandler(AppPrefs* store) : Object("GoalHandler"), store(store) {}
 
 void GoalHandler::Awake() {
     instance = this;
@@ -146,6 +146,12 @@ void GoalHandler::SetGoalsData(const nlohmann::ordered_json& data) {
         goals.contains("HIP") && JsonValues::Text(goals["HIP"]) == std::optional<std::string>("1");
     if (const auto season = goals.find("S0"); season != goals.end() && season->is_object()) {
         season1.SetFromSavedDictionary(*season);
+    }
+}
+
+void GoalHandler::KeepProgress() const {
+    if (store != nullptr) {
+        store->SetString(kSavedKey, JsonValues::Compact(GetGoalsData(nlohmann::ordered_json::object())));
     }
 }
 

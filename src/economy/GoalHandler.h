@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/AppPrefs.h"
 #include "economy/GoalSeason.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
@@ -30,8 +31,12 @@ public:
         BasketballTable = 9,
     };
     static constexpr auto kGoalTable = "chiBasketballTable";
+    // Where the season lies in the preference file: the JSON of {"Goals": ...}.
+    static constexpr auto kSavedKey = "GoalsData";
 
-    GoalHandler();
+    // The store, when given, gets the season whenever a screen keeps it, so that the next save writes
+    // it together with the coins that came with it.
+    explicit GoalHandler(AppPrefs* store = nullptr);
 
     static GoalHandler* Instance() { return instance.Get(); }
 
@@ -59,6 +64,8 @@ public:
     nlohmann::ordered_json GetGoalsData(nlohmann::ordered_json data) const;
     // A null map, or one without "Goals", resets the season and locks the goals.
     void SetGoalsData(const nlohmann::ordered_json& data);
+    // Puts the season into the store, for a save that comes next (a claim's credit).
+    void KeepProgress() const;
 
     bool HasInstructionPassed = false;
 
@@ -68,6 +75,7 @@ protected:
 private:
     static inline engine::Ref<GoalHandler> instance;
 
+    AppPrefs* store;
     GoalSeason season1 = GoalSeason::Constructed();
 };
 

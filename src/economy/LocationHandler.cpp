@@ -4,6 +4,7 @@
 
 #include "data/JsonValues.h"
 #include "data/LocalDataManager.h"
+#include "economy/AccountLink.h"
 #include "economy/CoinManager.h"
 #include "economy/PurchaseHandler.h"
 #include "economy/TableManager.h"
@@ -69,8 +70,16 @@ engine::Sequence LocationHandler::FetchLocation(std::size_t slot, std::string ad
     }
     const std::int32_t id = location->id;
     locations[slot] = std::move(location);
+    engine::Ref<LocationHandler> self(*this);
+    AccountLink::LastWeekWinner(id, [self, id](const std::string& name, const std::string& platform) {
+        if (self && IsLocationId(id)) {
+            self->lastWeekLeaderboardNames[static_cast<std::size_t>(id)] = name;
+            self->lastWeekLeaderboardOS[static_cast<std::size_t>(id)] = platform;
+        }
+    });
     if (id == LocationInProgress) {
         HandleLocationInProgress();
+        AccountLink::ProfileChanged();
     }
 }
 
@@ -120,6 +129,9 @@ std::string LocationHandler::GetMayorPlatform(std::int32_t locationId) const {
 
 void LocationHandler::AddWin() {
     LocationInProgress = kNoLocation;
+    if (IsLocationId(LocationId)) {
+        AccountLink::LocationWin(LocationId);
+    }
     TableUnlocked.clear();
     const LocationInfo* location = Parsed(LocationId);
     if (!IsLocationId(LocationId) || location == nullptr) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LocalDataManager.h"
+#include "economy/AccountLink.h"
 #include "economy/GoalHandler.h"
 
 namespace spades {
@@ -17,6 +18,7 @@ void PurchaseHandler::Awake() {
 void PurchaseHandler::PurchaseTable(const TableManager::StoreTable& table) {
     if (AddTable(table)) {
         LocalDataManager::Instance()->Save();
+        AccountLink::ProfileChanged();
     }
 }
 

@@ -14,8 +14,8 @@ public:
 
     static PurchaseHandler* Instance() { return instance.Get(); }
 
-    // Tells the goals, then adds the table to the saved player's tables and writes the save, unless the
-    // player owns it already.
+    // Tells the goals, then adds the table to the saved player's tables, writes the save and sends the
+    // profile, unless the player owns it already.
     void PurchaseTable(const TableManager::StoreTable& table);
     // The same without writing the save, for a grant that a coin credit then saves with it; true when
     // the table was added.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "economy/AccountLink.h"
 #include "economy/CatalogueXml.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -117,6 +118,7 @@ engine::Sequence TableManager::Fetch() {
         LoadPackagedCopy();
     }
     loaded = true;
+    AccountLink::TableCatalogueLoaded();
 }
 
 void TableManager::LoadPackagedCopy() {

@@ -126,6 +126,23 @@ void Group::SetScale(float scale) const {
     }
 }
 
+void Group::Rename(std::string_view name) const {
+    if (QQuickItem* item = Item()) {
+        item->setObjectName(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+    }
+}
+
+float Group::Rotation() const {
+    const QQuickItem* item = Item();
+    return item != nullptr ? static_cast<float>(item->rotation()) : 0;
+}
+
+void Group::SetRotation(float degrees) const {
+    if (QQuickItem* item = Item()) {
+        item->setRotation(degrees);
+    }
+}
+
 Vec2 Group::Size() const {
     QQuickItem* item = Item();
     return item != nullptr ? Vec2{static_cast<float>(item->width()), static_cast<float>(item->height())}
@@ -158,6 +175,19 @@ void Image::SetPicture(std::string_view path) const {
 
 void Image::SetPicture(const Picture& picture) const {
     Set("source", QUrl(PictureProvider::Add(picture.Image())));
+}
+
+Vec2 ScrollingImage::TextureOffset() const {
+    QQuickItem* item = Item();
+    if (item == nullptr) {
+        return {};
+    }
+    return {item->property("offsetX").toFloat(), item->property("offsetY").toFloat()};
+}
+
+void ScrollingImage::SetTextureOffset(Vec2 offset) const {
+    Set("offsetX", offset.x);
+    Set("offsetY", offset.y);
 }
 
 bool Button::Interactable() const {
@@ -278,6 +308,10 @@ void InputField::SetPlaceholder(std::string_view text) const {
 
 void InputField::SetPassword(bool hidden) const {
     Set("echoMode", hidden ? kEchoPassword : kEchoNormal);
+}
+
+void InputField::SetInteractable(bool interactable) const {
+    Set("enabled", interactable);
 }
 
 void InputField::OnEdited(std::function<void(std::string)> handler) const {

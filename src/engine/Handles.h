@@ -26,6 +26,9 @@ public:
 
     bool IsBound() const;
     std::string Name() const;
+    // Gives the part another objectName, which the driver's look goes by (a list row named after what it
+    // shows); handles already bound to it keep working.
+    void Rename(std::string_view name) const;
     bool Visible() const;
     void SetVisible(bool visible) const;
     float Opacity() const;
@@ -38,6 +41,9 @@ public:
     void SetCanvasPosition(Vec2 position) const;
     float Scale() const;
     void SetScale(float scale) const;
+    // Degrees about the item's centre, clockwise on the canvas.
+    float Rotation() const;
+    void SetRotation(float degrees) const;
     Vec2 Size() const;
 
     const ItemLink& Link() const { return link; }
@@ -67,6 +73,16 @@ public:
     void SetPicture(std::string_view path) const;
     // A picture from outside, already decoded.
     void SetPicture(const Picture& picture) const;
+};
+
+// A picture that fills its part of the template and scrolls within it, wrapping round like a repeating
+// texture, by an offset in widths and heights of the picture: x moves it left, y moves it down.
+class ScrollingImage : public Image {
+public:
+    static constexpr HandleKind kKind = HandleKind::ScrollingImage;
+    using Image::Image;
+    Vec2 TextureOffset() const;
+    void SetTextureOffset(Vec2 offset) const;
 };
 
 class Button : public Group {
@@ -130,6 +146,8 @@ public:
     void SetText(std::string_view text) const;
     void SetPlaceholder(std::string_view text) const;
     void SetPassword(bool hidden) const;
+    // A field that isn't interactable shows its text faded and takes no typing.
+    void SetInteractable(bool interactable) const;
     void OnEdited(std::function<void(std::string)> handler) const;
     void OnSubmitted(std::function<void(std::string)> handler) const;
 };

@@ -21,6 +21,7 @@ struct KindRule {
 const KindRule kKindRules[] = {
     {HandleKind::Text, "text", {"text"}, nullptr},
     {HandleKind::Image, "image", {"source"}, nullptr},
+    {HandleKind::ScrollingImage, "scrolling image", {"source", "offsetX", "offsetY"}, nullptr},
     {HandleKind::Group, "object", {}, nullptr},
     {HandleKind::Button, "button", {"enabled"}, "clicked()"},
     {HandleKind::Toggle, "toggle", {"checked"}, "toggled()"},

@@ -129,6 +129,10 @@ void Templates::SetTextLookup(TextLookup lookup) {
     textLookup = std::move(lookup);
 }
 
+std::optional<std::string> Templates::LookUpText(std::string_view templateName, std::string_view objectName) {
+    return textLookup ? textLookup(templateName, objectName) : std::nullopt;
+}
+
 void Templates::ApplyTexts(QQuickItem* item, std::string_view templateName) {
     const std::string name = item->objectName().toStdString();
     const char* property = name.empty() ? nullptr : WordingProperty(*item);

@@ -22,6 +22,7 @@ class Group;
 enum class HandleKind {
     Text,
     Image,
+    ScrollingImage,
     Group,
     Button,
     Toggle,
@@ -49,6 +50,9 @@ public:
     // Every template made from now on shows the lookup's texts on its named labels, buttons and field
     // hints, before its object's Awake, so texts that the game sets later stand over them.
     static void SetTextLookup(TextLookup lookup);
+    // The same lookup for a text that the game sets itself, filed under a template's name or a group of
+    // its own ("MainMenu", "LoginTitle"); none keeps the game's own wording.
+    static std::optional<std::string> LookUpText(std::string_view templateName, std::string_view objectName);
 
     // Makes the template at `path` into a new T under `parent` (none: the canvas); T's Awake runs during
     // the call, with the template in place. None, with an error in the log, when the template is

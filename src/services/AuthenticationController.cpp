@@ -28,7 +28,7 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
     ServerHandler* server = ServerHandler::Instance();
     if (server == nullptr) {
         if (callback) {
-            callback(std::string(kRegistrationFailed));
+            callback(kRegistrationFailed.Text());
         }
         return;
     }
@@ -41,7 +41,7 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
             LocalDataManager* save = LocalDataManager::Instance();
             if (!made || save == nullptr) {
                 if (callback) {
-                    callback(std::string(kRegistrationFailed));
+                    callback(kRegistrationFailed.Text());
                 }
                 return;
             }

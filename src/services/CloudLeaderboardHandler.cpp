@@ -12,6 +12,8 @@ namespace spades {
 
 namespace {
 
+constexpr int kDaysInWeek = 7;
+
 CloudLeaderboard LocationBoard(int id) {
     return {LeaderboardType::Weekly, "location_" + std::to_string(id) + "_leaderboard",
             CloudLeaderboardHandler::kLocationPlaces, "L" + std::to_string(id)};
@@ -125,8 +127,11 @@ void CloudLeaderboardHandler::FetchLeaderboardPlayers(LeaderboardType kind,
                                                       CloudLeaderboard::PlayersCallback callback) {
     CloudLeaderboard& board = Board(kind);
     const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
-    if (!board.Cached() && time && time->IsDateFetched() && !board.CurrentTime.empty()) {
-        StartSequence(Fetch(&board, board.CurrentTime, std::move(callback)));
+    // The period of today, not the last one this player won in: a player who has never won, or not
+    // since the period ended, sees the board that stands now.
+    const std::string period = board.GetCurrentTime();
+    if (!board.Cached() && time && time->IsDateFetched() && !period.empty()) {
+        StartSequence(Fetch(&board, period, std::move(callback)));
     } else if (callback) {
         callback(board.Cached());
     }
@@ -143,6 +148,25 @@ void CloudLeaderboardHandler::FetchCurrentWeekLocationLeaderboard(
     } else if (callback) {
         callback(board.Cached());
     }
+}
+
+void CloudLeaderboardHandler::FetchLastWeekLocationLeaderboard(int locationId,
+                                                               CloudLeaderboard::PlayersCallback callback) {
+    if (locationId >= 0 && locationId < kLocations) {
+        StartSequence(FetchLastWeek(&Location(locationId), std::move(callback)));
+    }
+}
+
+engine::Sequence CloudLeaderboardHandler::FetchLastWeek(CloudLeaderboard* board,
+                                                        CloudLeaderboard::PlayersCallback callback) {
+    auto timeKnown = [] {
+        const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
+        return time != nullptr && time->IsDateFetched();
+    };
+    co_await engine::Until(timeKnown);
+    const auto lastWeek = std::chrono::floor<std::chrono::days>(ServerDataTimeHandler::Instance()->Now()) -
+                          std::chrono::days(kDaysInWeek);
+    co_await Fetch(board, CloudLeaderboard::GetYearWeekCombined(lastWeek), std::move(callback));
 }
 
 LeaderboardPlayerInfo CloudLeaderboardHandler::GetCurrentPlayer(LeaderboardType kind) const {

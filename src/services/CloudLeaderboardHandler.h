@@ -44,6 +44,9 @@ public:
     void AddLocationWin(int locationId);
     void FetchLeaderboardPlayers(LeaderboardType kind, CloudLeaderboard::PlayersCallback callback);
     void FetchCurrentWeekLocationLeaderboard(int locationId, CloudLeaderboard::PlayersCallback callback);
+    // Once the server time is known: the location board's entries of the week seven days back, in rank
+    // order, or none. Not cached.
+    void FetchLastWeekLocationLeaderboard(int locationId, CloudLeaderboard::PlayersCallback callback);
     LeaderboardPlayerInfo GetCurrentPlayer(LeaderboardType kind) const;
     void GetLeaderboardData(Json& map) const;
     void SetLeaderboardData(const Json* map);
@@ -66,6 +69,7 @@ private:
     engine::Sequence UploadWin(CloudLeaderboard* board, std::string docName);
     engine::Sequence Fetch(CloudLeaderboard* board, std::string docName,
                            CloudLeaderboard::PlayersCallback callback);
+    engine::Sequence FetchLastWeek(CloudLeaderboard* board, CloudLeaderboard::PlayersCallback callback);
     engine::Sequence Settle(CloudLeaderboard* board, std::function<void()> callback);
     void CheckForPrize(CloudLeaderboard& board, std::function<void()> callback);
 

@@ -104,7 +104,7 @@ void CloudServerHandler::ForceLoginThisDevice() {
 
 engine::Sequence CloudServerHandler::ForcedLogout() {
     if (notice) {
-        notice(kLoggedOutTitle, kLoggedOutMessage, [] {
+        notice(kLoggedOutTitle.Text(), kLoggedOutMessage.Text(), [] {
             if (PlayerDataController* players = PlayerDataController::Instance()) {
                 players->Logout();
             }
@@ -198,6 +198,10 @@ engine::Sequence CloudServerHandler::FetchDatabase() {
     } else {
         profileSettled = true;
         TakeAccountIntoRecord();
+        if (ProfileHandler::Instance()->SyncChangedProfile()) {
+            // Else every later fetch would charge the same abandoned game again.
+            UpdateProfile();
+        }
     }
     fetchDatabaseLogs += " Data loaded. ";
 }

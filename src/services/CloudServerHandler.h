@@ -13,6 +13,7 @@
 #include "platform/DocumentDatabase.h"
 #include "platform/Reachability.h"
 #include "services/ServerHandler.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -27,8 +28,9 @@ public:
     static constexpr double kQuitWaitSeconds = 2.0;
     // Between tries of a failed fetch or of a change the server has not acknowledged.
     static constexpr double kRetrySeconds = 3.0;
-    static constexpr auto kLoggedOutTitle = "Logged Out";
-    static constexpr auto kLoggedOutMessage = "You were logged out from this device.";
+    static constexpr Wording kLoggedOutTitle{"Accounts", "LoggedOutTitle", "Logged Out"};
+    static constexpr Wording kLoggedOutMessage{"Accounts", "LoggedOutMessage",
+                                               "You were logged out from this device."};
 
     // `waitForWork` runs the device's events until the condition holds or the seconds have passed.
     using WaitForWork = std::function<void(const std::function<bool()>& done, double seconds)>;
@@ -67,6 +69,8 @@ public:
     bool HasDeviceChecked() const { return hasDeviceChecked; }
     // The signed-in account's profile has been applied or found absent, or the account is new.
     bool IsProfileSettled() const { return profileSettled; }
+    // An upload is being sent or waits for its turn.
+    bool IsUploading() const { return servingUploadTicket != nextUploadTicket; }
     platform::DocumentDatabase& Database() { return *db; }
 
 protected:

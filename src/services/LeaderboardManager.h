@@ -40,6 +40,7 @@ public:
     const std::string& GetAvatar(int index) const { return Pick(pictures.avatars, index); }
     const std::string& GetFrame(int index) const { return Pick(pictures.frames, index); }
     const std::string& GetNameplate(int index) const { return Pick(pictures.nameplates, index); }
+    int AvatarCount() const { return static_cast<int>(pictures.avatars.size()); }
     // The frame's background; the index is checked against the frames.
     const std::string& GetFrameBG(int index) const;
 

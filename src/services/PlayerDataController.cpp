@@ -8,6 +8,8 @@
 #include "data/DataFetcher.h"
 #include "data/JsonValues.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/LocationHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "services/CloudLeaderboardHandler.h"
@@ -201,24 +203,39 @@ Result<PlayerDataController::ServerPlayer> PlayerDataController::ReadServerForm(
     return Result<ServerPlayer>::Success(std::move(server));
 }
 
+namespace {
+
+// The wallet shows the count when there is one; the save holder keeps it either way.
+void SetWallet(std::int64_t coins) {
+    if (CoinManager* wallet = CoinManager::Instance()) {
+        wallet->SetCoinAmount(coins, false);
+    } else if (LocalDataManager* save = LocalDataManager::Instance()) {
+        save->SetCoins(coins);
+    }
+}
+
+}  // namespace
+
 void PlayerDataController::SetLocalPlayerInfo(const ServerPlayer& player) {
     LocalDataManager& save = *LocalDataManager::Instance();
-    save.SetCoins(std::max<std::int64_t>(save.Coins(), player.coins));
-    engine::Log::Info("Setting coin amount!");
+    SetWallet(std::max<std::int64_t>(save.Coins(), player.coins));
     save.HandOrderPurchased = player.handOrderPurchased;
     save.SavedPlayer = player.record;
 }
 
 void PlayerDataController::UpdateLocalPlayerInfo(const PlayerInfo& player) {
     LocalDataManager::GetSavedPlayer() = player;
-    if (ServerHandler* server = ServerHandler::Instance()) {
-        server->UpdateProfile();
-    }
+    // What a screen changed (an unlock, a choice, an edit) is in the save at once, not at the next pause.
+    ProfileChanged();
 }
 
 void PlayerDataController::AddWinToAccount(int) {
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->AddWin();
+    }
+    if (LocationHandler* locations = LocationHandler::Instance();
+        locations && LocationHandler::IsPlayingLocation) {
+        locations->AddWin();
     }
     ProfileChanged();
 }
@@ -240,7 +257,7 @@ void PlayerDataController::LogoutFromServer() {
     engine::Ref<PlayerDataController> self(*this);
     auto loggedOff = [self] {
         if (self) {
-            self->notice(kLoggedOffTitle, kLoggedOffMessage, [self] {
+            self->notice(kLoggedOffTitle.Text(), kLoggedOffMessage.Text(), [self] {
                 if (self) {
                     self->Logout();
                 }
@@ -257,7 +274,7 @@ void PlayerDataController::LogoutFromServer() {
                 return;
             }
             // The upload before the sign-out failed: the player may stay signed in and try again later.
-            self->question(kUploadFailedTitle, kUploadFailedMessage,
+            self->question(kUploadFailedTitle.Text(), kUploadFailedMessage.Text(),
                            [loggedOff] {
                                if (ServerHandler* server = ServerHandler::Instance()) {
                                    server->SignOut({}, false);
@@ -299,20 +316,29 @@ void PlayerDataController::Logout() {
     save.HandOrderSelected = 0;
     save.PowerClock = false;
     save.FirstHandBoard = false;
-    save.Save();
-    // Forced during a paused game, the log-out would otherwise leave the menus frozen.
+    SetWallet(0);
+    // Forced during a paused game, the log-out would otherwise leave the menus frozen, and a location
+    // game it ends is no game of the next player's.
     engine::Time::SetScale(1);
+    LocationHandler::LocationInProgress = LocationHandler::kNoLocation;
     if (SocialManager* social = SocialManager::Instance()) {
         social->Reset();
     }
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->SetLeaderboardData(nullptr);
     }
+    // The reset copies and the cleared account id are written with the record, so that a game killed
+    // right after the log-out starts as the guest, not as the account.
+    if (ProfileHandler* profile = ProfileHandler::Instance()) {
+        profile->ClearPendingUpload();
+        profile->ResetParts();
+        profile->Prefs().SetString(ProfileHandler::kUserIdKey, "");
+        profile->SaveLocally();
+    } else {
+        save.Save();
+    }
     if (auto screens = ScreenManager::Instance()) {
         screens->RemoveAllScreen();
-    }
-    if (ProfileHandler* profile = ProfileHandler::Instance()) {
-        profile->Prefs().SetString(ProfileHandler::kUserIdKey, "");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "services/ServerHandler.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -25,11 +26,13 @@ public:
     using Question =
         std::function<void(const std::string& title, const std::string& message, Action yes, Action no)>;
 
-    static constexpr auto kLoggedOffTitle = "SUCCESS";
-    static constexpr auto kLoggedOffMessage = "You've successfully logged off.";
-    static constexpr auto kUploadFailedTitle = "ALERT";
-    static constexpr auto kUploadFailedMessage =
-        "Your latest progress could not be saved to your account.\nLog out anyway?";
+    static constexpr Wording kLoggedOffTitle{"Accounts", "LoggedOffTitle", "SUCCESS"};
+    static constexpr Wording kLoggedOffMessage{"Accounts", "LoggedOffMessage",
+                                               "You've successfully logged off."};
+    static constexpr Wording kUploadFailedTitle{"Popup", "Alert", "ALERT"};
+    static constexpr Wording kUploadFailedMessage{
+        "Accounts", "UploadFailedMessage",
+        "Your latest progress could not be saved to your account.\nLog out anyway?"};
 
     // The server form's keys of the player part.
     struct Keys {
@@ -79,8 +82,10 @@ public:
                                                std::int64_t nowMillis);
     // Applies a form read by ReadServerForm: the larger coin count wins, the server's copy the rest.
     void SetLocalPlayerInfo(const ServerPlayer& player);
+    // Makes the record the saved one, writes the save and sends the profile.
     void UpdateLocalPlayerInfo(const PlayerInfo& player);
-    // One won game on the daily, weekly and monthly boards; the profile then goes up with it.
+    // One won game on the daily, weekly and monthly boards, and for the location being played; the
+    // profile then goes up with it.
     void AddWinToAccount(int wins);
     // Saves the local data and sends the profile: at game over and at each claim, unlock, entry fee and
     // credit, so that no later fetch can wipe the change.

@@ -2,12 +2,39 @@
 
 #include "data/JsonValues.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
 #include "engine/Log.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/PlayerDataController.h"
 #include "services/ServerHandler.h"
 
 namespace spades {
+
+namespace {
+
+using Json = ProfileHandler::Json;
+
+// The models that a profile carries beside the player and the boards, each under its own key of the
+// preference file.
+struct Part {
+    const char* savedKey;
+    bool (*present)();
+    Json (*add)(Json map);
+    void (*apply)(const Json& map);
+};
+
+constexpr Part kParts[] = {
+    {ProfileHandler::kLocationKey, [] { return LocationHandler::Instance() != nullptr; },
+     [](Json map) { return LocationHandler::Instance()->GetLocationData(std::move(map)); },
+     [](const Json& map) { LocationHandler::Instance()->SetLocationData(map); }},
+    {ProfileHandler::kGoalsKey, [] { return GoalHandler::Instance() != nullptr; },
+     [](Json map) { return GoalHandler::Instance()->GetGoalsData(std::move(map)); },
+     [](const Json& map) { GoalHandler::Instance()->SetGoalsData(map); }},
+};
+
+}  // namespace
 
 ProfileHandler::ProfileHandler(AppPrefs& prefs) : engine::Object("ProfileHandler"), prefs(prefs) {}
 
@@ -17,6 +44,11 @@ ProfileHandler::Json ProfileHandler::GetFullUserData() const {
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->GetLeaderboardData(map);
     }
+    for (const Part& part : kParts) {
+        if (part.present()) {
+            map = part.add(std::move(map));
+        }
+    }
     return map;
 }
 
@@ -25,6 +57,11 @@ void ProfileHandler::SaveLocally() {
         Json local = Json::object();
         boards->GetLeaderboardData(local);
         prefs.SetString(kLeaderboardKey, JsonValues::Compact(local));
+    }
+    for (const Part& part : kParts) {
+        if (part.present()) {
+            prefs.SetString(part.savedKey, JsonValues::Compact(part.add(Json::object())));
+        }
     }
     if (LocalDataManager* save = LocalDataManager::Instance()) {
         save->Save();
@@ -52,6 +89,16 @@ std::optional<std::string> ProfileHandler::SetSyncedData(const Json& map, const 
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->SetLeaderboardData(&map);
     }
+    // A profile without a part resets it: the server's copy wins.
+    syncChangedProfile = false;
+    for (const Part& part : kParts) {
+        if (part.present()) {
+            part.apply(map);
+            const Json applied = part.add(Json::object());
+            const auto& key = applied.begin().key();
+            syncChangedProfile = syncChangedProfile || (map.contains(key) && map[key] != applied[key]);
+        }
+    }
     SaveLocally();
     if (ServerHandler* server = ServerHandler::Instance()) {
         server->SetHasDataConflict(false);
@@ -74,10 +121,30 @@ void ProfileHandler::LoadLocally() {
             CloudLeaderboardHandler::Instance()->SetLeaderboardData(&map);
         }
     }
+    // An empty or unreadable copy leaves that model as it was.
+    for (const Part& part : kParts) {
+        const std::string saved = prefs.GetString(part.savedKey, "");
+        if (saved.empty() || !part.present()) {
+            continue;
+        }
+        const Json map = Json::parse(saved, nullptr, false);
+        if (map.is_object()) {
+            part.apply(map);
+        }
+    }
 }
 
 void ProfileHandler::LoadDefaultData() {
     prefs.DeleteAll();
+    ResetParts();
+}
+
+void ProfileHandler::ResetParts() {
+    for (const Part& part : kParts) {
+        if (part.present()) {
+            part.apply(Json());
+        }
+    }
 }
 
 std::optional<std::string> ProfileHandler::PendingUpload() {

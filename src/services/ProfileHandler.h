@@ -1,6 +1,7 @@
 #pragma once
-// Composes the cloud profile from the player record and the boards, applies a fetched one, and keeps
-// the local copies of the boards in the preference file.
+// Composes the cloud profile from the player record, the boards, the locations and the goal season,
+// applies a fetched one, and keeps the local copies of the boards, locations and goals in the preference
+// file.
 
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
     static constexpr auto kUserIdKey = "UserId";
     static constexpr auto kOfflineKey = "Offline";
     static constexpr auto kLeaderboardKey = "LeaderboardData";
+    static constexpr auto kLocationKey = "LocationData";
+    static constexpr auto kGoalsKey = "GoalsData";
     // The account whose changes this device has not yet seen acknowledged by the server.
     static constexpr auto kPendingUploadKey = "PendingUpload";
     // The chat friends are the player's, not the account's: a sync keeps them.
@@ -36,9 +39,14 @@ public:
     void SaveOfflineData();
     // Applies a fetched profile whole, or changes nothing and gives the reason it can't be read.
     std::optional<std::string> SetSyncedData(const Json& map, const std::string& userId);
+    // The profile last applied changed on the way in (a location game it held in progress was charged as
+    // a loss), so the account's copy is behind until it is sent.
+    bool SyncChangedProfile() const { return syncChangedProfile; }
     void LoadLocally();
-    // Clears the preference file.
+    // Clears the preference file and resets the locations and the goal season.
     void LoadDefaultData();
+    // The locations and the goal season back to a new player's.
+    void ResetParts();
 
     std::optional<std::string> PendingUpload();
     void MarkPendingUpload(const std::string& userId);
@@ -52,6 +60,7 @@ protected:
 private:
     static inline engine::Ref<ProfileHandler> instance;
     AppPrefs& prefs;
+    bool syncChangedProfile = false;
 };
 
 }  // namespace spades

@@ -24,7 +24,7 @@ bool OfflineManager::IsOnline() const {
 bool OfflineManager::IsOnlineAndShowPopupIfNot() const {
     if (!IsOnline()) {
         if (const auto popup = PopupUI::ShowUI(PopupType::PopupOneButton)) {
-            popup->SetData(kOfflineTitle, kOfflineMessage, {}, {});
+            popup->SetData(kOfflineTitle.Text(), kOfflineMessage.Text(), {}, {});
         }
     }
     return IsOnline();

@@ -8,15 +8,17 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "platform/Reachability.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class OfflineManager : public engine::Object {
 public:
-    static constexpr auto kOfflineTitle = "Offline Practice Mode";
-    static constexpr auto kOfflineMessage =
+    static constexpr Wording kOfflineTitle{"Offline", "Title", "Offline Practice Mode"};
+    static constexpr Wording kOfflineMessage{
+        "Offline", "Message",
         "This requires Internet. Please check your connection. Wins and coins cannot be earned while "
-        "offline.";
+        "offline."};
 
     explicit OfflineManager(std::unique_ptr<platform::Reachability> reachability);
 

@@ -7,11 +7,12 @@
 #include "engine/Time.h"
 #include "engine/Tween.h"
 #include "platform/Clipboard.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
 
-constexpr auto kRoomCodePrefix = "Room Code: ";
+constexpr Wording kRoomCodePrefix{"PopupInvite", "Message", "Room Code: "};
 
 platform::Clipboard& SystemClipboard() {
     static const std::unique_ptr<platform::Clipboard> clipboard = platform::MakeSystemClipboard();
@@ -77,7 +78,7 @@ PopupUI& PopupUI::SetInviteData(int /*slot*/, std::function<void(std::string)> c
     yesButton.SetInteractable(true);
     copyButton.SetInteractable(true);
     copyAction = std::move(copyCallback);
-    messageText.SetText(kRoomCodePrefix + (roomCode ? roomCode() : std::string()));
+    messageText.SetText(kRoomCodePrefix.Text() + (roomCode ? roomCode() : std::string()));
     yesAction = [callback = std::move(callback), roomCode = std::move(roomCode)] {
         if (callback) {
             callback(roomCode ? roomCode() : std::string());

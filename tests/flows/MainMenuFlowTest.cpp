@@ -120,6 +120,51 @@ TEST(LanguageSetting, TheMenuShowsTheSettingsLanguageAndAMissingFileKeepsItsOwnW
     }
 }
 
+// The texts that the game sets itself (popups, the VIP label, the table's header and announcements) come
+// in the player's language too, not only the templates' own wording.
+TEST(LanguageSetting, TheGamesOwnTextsShowInTheSettingsLanguage) {
+    TempFolder data;
+    std::ofstream(data.path / "settings.json") << R"({"FirstTimeLaunchApp": 1, "Language": "es"})";
+    DriverProcess driver({}, data.path);
+    Send(driver, kPastStart);
+    EXPECT_EQ(Find(Look(driver), "VIP")["text"], ">>  Sala VIP  <<");
+    struct Case {
+        const char* network;
+        const char* button;
+        const char* title;
+        const char* message;
+        const char* answer;
+    };
+    const Case cases[] = {
+        {"on", "Multiplayer", "¿Iniciar sesión o crear un perfil?",
+         "Inicia sesión o crea un perfil para ganar monedas y usar otras funciones de Valkrin.", "No"},
+        {"off", "Leaderboards", "Modo de práctica sin conexión",
+         "Esto requiere Internet. Comprueba tu conexión. Sin conexión no se pueden ganar partidas ni "
+         "monedas.",
+         "Yes"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.button);
+        Send(driver, std::string("network ") + each.network);
+        Send(driver, std::string("tap ") + each.button);
+        Send(driver, kSettle);
+        const auto look = Look(driver);
+        EXPECT_EQ(Find(look, "Panel/Title")["text"], each.title) << look.dump();
+        EXPECT_EQ(Find(look, "Panel/Message")["text"], each.message) << look.dump();
+        Send(driver, std::string("tap ") + each.answer);
+        Send(driver, kSettle);
+    }
+    // Offline, the notice's button starts a practice game: the table opens with its first hand and,
+    // after the deal, calls on the player to play.
+    Send(driver, "tap SinglePlayer");
+    Send(driver, kSettle);
+    Send(driver, "tap Yes");
+    Send(driver, "advance 4");
+    const auto table = Look(driver);
+    EXPECT_EQ(Find(table, "handText")["text"], "MANO 1") << table.dump();
+    EXPECT_EQ(driver.Quit(), 0);
+}
+
 // A signed-out player, online then offline: what each button opens, and the events it logs first.
 TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
     struct Case {
@@ -128,16 +173,17 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         const char* popup;   // the popup's title, or none
         const char* screen;  // the screen's template, or none
         const char* answer;  // what closes it
+        const char* then;    // what closes the screen that the answer opened, if any
     };
     const Case cases[] = {
-        // "Yes" leads to the registration, which comes with the accounts; "no" would start a game.
-        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes"},
-        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Invite", "Login or Create a profile?", nullptr, "No"},
-        {"on", "Credits", nullptr, "Credits", "Close"},
-        {"on", "Options", nullptr, "OptionsMenu", "Close"},
-        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes"},
-        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes"},
+        // "Yes" leads to the registration; "no" would start a game.
+        {"on", "SinglePlayer", "Login or Create a profile?", nullptr, "Yes", "Close"},
+        {"on", "Multiplayer", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Invite", "Login or Create a profile?", nullptr, "No", nullptr},
+        {"on", "Credits", nullptr, "Credits", "Close", nullptr},
+        {"on", "Options", nullptr, "OptionsMenu", "Close", nullptr},
+        {"off", "Leaderboards", "Offline Practice Mode", nullptr, "Yes", nullptr},
+        {"off", "Announcement", "Offline Practice Mode", nullptr, "Yes", nullptr},
     };
     DriverProcess driver;
     Send(driver, kPastStart);
@@ -159,6 +205,10 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
         }
         Send(driver, std::string("tap ") + each.answer);
         Send(driver, kSettle);
+        if (each.then != nullptr) {
+            Send(driver, std::string("tap ") + each.then);
+            Send(driver, kSettle);
+        }
         EXPECT_FALSE(Find(Look(driver), "SinglePlayer").is_null());
     }
     const std::string events = Slurp(driver.DataFolder() / "analytics-events.jsonl");
@@ -176,7 +226,8 @@ TEST(MainMenuButtons, OpenTheirPopupsAndScreensAndLogTheirEvents) {
 }
 
 // Every way the single-player button leads to the table: the login prompt's "no", a second tap of the
-// run, and the offline notice; the game is played to the house rules set in the options.
+// run after its "yes" led to the registration, and the offline notice; the game is played to the house rules
+// set in the options.
 TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     struct Case {
         const char* name;
@@ -196,7 +247,10 @@ TEST(SinglePlayerStart, OpensTheTableUnderTheSavedHouseRules) {
     declined.insert(declined.end(), {"tap SinglePlayer", kSettle, "tap No"});
     const Case cases[] = {
         {"no to the login prompt", declined, "500"},
-        {"a second tap", {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap SinglePlayer"}, "250"},
+        {"a second tap",
+         {"tap SinglePlayer", kSettle, "tap Yes", kSettle, "tap RegisterScreen/Close", kSettle,
+          "tap SinglePlayer"},
+         "250"},
         {"offline", {"network off", "tap SinglePlayer", kSettle, "tap Yes"}, "250"},
     };
     for (const Case& each : cases) {
@@ -273,7 +327,10 @@ TEST(CreditsVersionLabel, OpensTheStatusViewerOnEveryThirdTap) {
         Send(driver, kSettle);
         const auto look = Look(driver);
         ASSERT_FALSE(Find(look, "DebugLogger").is_null()) << look.dump();
-        EXPECT_EQ(Find(look, "DebugLogger/text")["text"], "") << "a game without a backend reports nothing";
+        const std::string report = Find(look, "DebugLogger/text")["text"];
+        EXPECT_TRUE(report.starts_with("IsAuthenticated: False\n")) << report;
+        EXPECT_NE(report.find("\nCurrent User: False\n"), std::string::npos)
+            << "nobody is signed in: " << report;
         Send(driver, "tap Close");
         Send(driver, kSettle);
         EXPECT_FALSE(Find(Look(driver), "Credits/AppVersion").is_null());

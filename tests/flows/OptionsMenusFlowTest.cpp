@@ -243,6 +243,15 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
     ASSERT_TRUE(asked);
     EXPECT_EQ(SeenIn(*asked, "PopupTwoButton", "Title")["text"], "Register or Login to access your profile?")
         << "a player who has not registered is asked to first";
+    ASSERT_TRUE(Steps(driver, {"tap Yes", kSettle}));
+    EXPECT_FALSE(Seen(*driver.Send("look"), "RegisterScreen/RegisterList/Register").is_null())
+        << "yes opens the registration";
+    ASSERT_TRUE(Steps(driver, {"tap RegisterScreen/Close", kSettle}));
+    EXPECT_FALSE(SeenIn(*driver.Send("look"), "OptionsMenu", "Profile").is_null())
+        << "the options menu waited under it";
+    // The chat phrases' button reports its tap before its screen exists.
+    ASSERT_TRUE(Steps(driver, {"tap SmackTalk", kSettle}));
+    EXPECT_EQ(NamedEvents(folder).back(), "Options_Smack_but");
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 

@@ -6,8 +6,12 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QStringList>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "kit/KitScene.h"
 
@@ -183,3 +187,45 @@ TEST(KitTicker, RunsALineTooLongForTheStripAndCentresAShortOne) {
 }
 
 }  // namespace
+
+// A scrolling picture shows, at each point of its box, the point of the picture that the offset brings
+// there, wrapping round: a picture red on the left and blue on the right, or red above and blue below.
+TEST(KitScrollingImage, ShowsThePictureMovedByItsOffsetWrappingRound) {
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("kit-halves-" + std::to_string(::getpid()) + ".svg");
+    std::ofstream(picture) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
+                           << R"(<rect width="100" height="100" fill="#FF0000"/>)"
+                           << R"(<rect x="100" width="100" height="100" fill="#0000FF"/>)"
+                           << R"(<rect y="100" width="100" height="100" fill="#00FF00"/>)"
+                           << R"(<rect x="100" y="100" width="100" height="100" fill="#FFFFFF"/></svg>)";
+    auto scene = KitScene::FromText(R"(
+        import QtQuick
+        import Kit
+        Rectangle {
+            width: 600; height: 400; color: "black"
+            ScrollingImage { objectName: "Sky"; x: 100; y: 100; width: 200; height: 200 }
+        })");
+    QQuickItem* sky = scene->Find("Sky");
+    ASSERT_NE(sky, nullptr);
+    sky->setProperty("source", QUrl::fromLocalFile(QString::fromStdString(picture.string())));
+    const QColor red(0xFF, 0, 0), blue(0, 0, 0xFF), green(0, 0xFF, 0), white(0xFF, 0xFF, 0xFF);
+    struct Case {
+        double x, y;
+        QColor topLeft, topRight;  // the box's upper quarters
+    };
+    const Case cases[] = {
+        {0, 0, red, blue}, {0.5, 0, blue, red},    {1.5, 0, blue, red},      {-0.5, 0, blue, red},
+        {3, 0, red, blue}, {0, 0.5, green, white}, {0.5, 0.5, white, green},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "offset " << each.x << ", " << each.y);
+        sky->setProperty("offsetX", each.x);
+        sky->setProperty("offsetY", each.y);
+        const QImage image = scene->Grab();
+        EXPECT_LE(ColourDistance(image.pixelColor(150, 150), each.topLeft), kSameColour);
+        EXPECT_LE(ColourDistance(image.pixelColor(250, 150), each.topRight), kSameColour);
+        EXPECT_LE(ColourDistance(image.pixelColor(50, 150), Qt::black), kSameColour)
+            << "nothing outside the box";
+    }
+    std::filesystem::remove(picture);
+}

@@ -11,6 +11,7 @@
 #include "ui/widgets/ButtonToggler.h"
 #include "ui/widgets/CompositeToggle.h"
 #include "ui/widgets/CountAnimation.h"
+#include "ui/widgets/MaterialOffsetAnimator.h"
 #include "ui/widgets/Spinner.h"
 #include "ui/widgets/Ticker.h"
 
@@ -36,6 +37,7 @@ Item {
     Toggle { objectName: "Sound"; y: 400; width: 400 }
     Item { objectName: "OnImage" }
     Item { objectName: "OffImage" }
+    ScrollingImage { objectName: "Haze"; y: 500; width: 400; height: 100 }
 }
 )";
 
@@ -153,6 +155,42 @@ TEST_F(Widgets, ASpinnerTurnsItsObjectFortyDegreesASecondClockwiseTimesItsMultip
     Seconds(0.5);
     EXPECT_NEAR(before - table->LocalRotation().EulerAngles().z, 40, 0.5)
         << "twice -40 degrees, for half a second";
+}
+
+TEST_F(Widgets, ASpinnerGivenAPictureTurnsThePictureClockwiseOnTheCanvasAndNotItsObject) {
+    const auto spinner = Scene::Create<spades::Spinner>(screen.Get());
+    const auto picture = Part<engine::Text>("News");
+    spinner->Turn(picture);
+    spinner->SetSpeedMultiplier(0.5F);
+    Frames(1);
+    const float before = picture.Rotation();
+    Seconds(1);
+    EXPECT_NEAR(picture.Rotation() - before, 20, 0.5) << "half of 40 degrees a second, clockwise";
+    EXPECT_NEAR(screen->LocalRotation().EulerAngles().z, 0, 0.01);
+}
+
+// The offset moves `speed` widths a second and is brought back by one whenever it leaves 0 to 1, so the
+// picture scrolls on for ever without a jump.
+TEST_F(Widgets, AnOffsetAnimatorScrollsItsPictureAtItsSpeedAndWrapsRound) {
+    struct Case {
+        float speed;
+        double seconds;
+        float offset;
+    };
+    const Case cases[] = {
+        {1, 0.25, 0.25}, {0.5, 1, 0.5}, {0.75, 2, 0.5}, {-0.25, 1, 0.75}, {-0.5, 3.5, 0.25}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.speed << " widths a second for " << each.seconds << " s");
+        const auto haze = Part<engine::ScrollingImage>("Haze");
+        ASSERT_TRUE(haze.IsBound());
+        const auto animator = Scene::Create<spades::MaterialOffsetAnimator>(screen.Get(), haze, each.speed);
+        Seconds(each.seconds);
+        EXPECT_NEAR(animator->Offset().x, each.offset, 0.01f);
+        EXPECT_NEAR(haze.TextureOffset().x, animator->Offset().x, 1e-5f) << "the picture shows the offset";
+        EXPECT_EQ(haze.TextureOffset().y, 0);
+        Scene::Destroy(animator);
+        Frames(1);
+    }
 }
 
 TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThereIsNone) {

@@ -2,7 +2,7 @@
 
 import random
 
-from svgkit import SLAB, document, linear, n, star, write
+from svgkit import SLAB, document, linear, n, radial, star, write
 from suits import PATHS
 
 W, H = 1080, 1920
@@ -67,6 +67,26 @@ def room_body(prefix="r"):
             + skyline_layer(rng, H, 1080, 1420, "#191634", ["#FBDD8A", "#F4B860", "#FFE9B0"], 0.32)
             + skyline_layer(rng, H, 1400, 1650, "#0E0C22", ["#FBDD8A", "#F09A50"], 0.22, (90, 200), False))
     return defs, body
+
+
+CLOUDS_H = 520
+
+
+def clouds_body():
+    """Long wisps of lit haze over the city, to drift slowly across the room: the band repeats every
+    picture width, so each wisp that crosses an edge is drawn again a width over."""
+    rng = random.Random(77)
+    defs = radial("cl", [(0, "#B9A6E8", 0.5), (0.6, "#8E7BC8", 0.18), (1, "#8E7BC8", 0)])
+    wisps = []
+    for _ in range(16):
+        w, h = rng.uniform(260, 520), rng.uniform(38, 90)
+        x, y = rng.uniform(0, W), rng.uniform(h, CLOUDS_H - h)
+        opacity = rng.uniform(0.3, 0.65)
+        for shift in (-W, 0, W):
+            if x + shift + w / 2 > 0 and x + shift - w / 2 < W:
+                wisps.append(f'<ellipse cx="{n(x + shift)}" cy="{n(y)}" rx="{n(w / 2)}" ry="{n(h / 2)}" '
+                             f'fill="url(#cl)" fill-opacity="{n(opacity)}"/>')
+    return defs, "".join(wisps)
 
 
 def mini_card(x, y, turn, rank, suit, ink, joker=False):
@@ -156,4 +176,6 @@ def build(root):
     splash = body + f'<g transform="translate(45,420) scale(1.1)">{lbody}</g>'
     sizes.append(write(root, "Backgrounds/Splash.svg", document(W, H, splash, defs + ldefs)))
     sizes.append(write(root, "AppIcon.svg", app_icon()))
+    cdefs, cbody = clouds_body()
+    sizes.append(write(root, "Backgrounds/Clouds.svg", document(W, CLOUDS_H, cbody, cdefs)))
     return sizes

@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
 #include "engine/DeviceReports.h"
@@ -28,11 +29,25 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "services/AuthenticationController.h"
+#include "services/PlayerDataController.h"
 #include "ui/PopupUI.h"
+#include "ui/account/ChangeEmailScreen.h"
+#include "ui/account/ChangePasswordScreen.h"
+#include "ui/account/DeleteAccount.h"
+#include "ui/account/LoginScreen.h"
+#include "ui/account/RegisterScreen.h"
+#include "ui/goals/GoalInstructionsUI.h"
+#include "ui/goals/GoalsUI.h"
+#include "ui/locations/BankMenu.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/options/TutorialMenu.h"
+#include "ui/store/AvatarBling.h"
+#include "ui/store/Decks.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace driver {
 namespace {
@@ -173,12 +188,17 @@ std::optional<engine::Vec2> FingerPoint(const Seen& seen, std::string* cover) {
 }  // namespace
 
 const Driver::Command Driver::kCommands[] = {
-    {"advance", &Driver::Advance}, {"look", &Driver::Look},       {"tap", &Driver::Tap},
-    {"type", &Driver::Type},       {"set", &Driver::Set},         {"down", &Driver::Down},
-    {"move", &Driver::Move},       {"up", &Driver::Up},           {"shot", &Driver::Shot},
-    {"seed", &Driver::Seed},       {"network", &Driver::Network}, {"pause", &Driver::Pause},
-    {"link", &Driver::Link},       {"quit", &Driver::Quit},       {"popup", &Driver::Popup},
-    {"open", &Driver::Open},       {"frames", &Driver::Frames},
+    {"advance", &Driver::Advance}, {"look", &Driver::Look},
+    {"tap", &Driver::Tap},         {"type", &Driver::Type},
+    {"set", &Driver::Set},         {"down", &Driver::Down},
+    {"move", &Driver::Move},       {"up", &Driver::Up},
+    {"shot", &Driver::Shot},       {"seed", &Driver::Seed},
+    {"network", &Driver::Network}, {"pause", &Driver::Pause},
+    {"link", &Driver::Link},       {"quit", &Driver::Quit},
+    {"popup", &Driver::Popup},     {"open", &Driver::Open},
+    {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
+    {"ads", &Driver::Ads},         {"register", &Driver::Register},
+    {"window", &Driver::Window},   {"frames", &Driver::Frames},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -301,6 +321,32 @@ Driver::Answer Driver::Type(const Words& words, std::string_view rest) {
     return Ok();
 }
 
+// Empties a field as a player would: everything selected, then one backspace.
+Driver::Answer Driver::Clear(const Words& words, std::string_view) {
+    if (words.size() != 2) {
+        return Error("clear takes a field's name");
+    }
+    const auto found = SceneLook::Named(words[1]);
+    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
+        return Error("no visible input field '" + words[1] + "'");
+    }
+    if (!found[0].enabled) {
+        return Error("'" + found[0].path + "' is disabled");
+    }
+    found[0].item->forceActiveFocus();
+    QWindow* window = engine::Runtime::Instance().Window();
+    const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_A, Qt::ControlModifier},
+                                                          {Qt::Key_Backspace, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QGuiApplication::sendEvent(window, &press);
+        QGuiApplication::sendEvent(window, &release);
+    }
+    Frame();
+    return Ok();
+}
+
 Driver::Answer Driver::Set(const Words& words, std::string_view) {
     if (words.size() != 3) {
         return Error("set takes a control's name and a value");
@@ -405,6 +451,28 @@ Driver::Answer Driver::Shot(const Words& words, std::string_view rest) {
     return answer;
 }
 
+// The window's size in screen pixels, as a player would drag it; the canvas scales to fit, so `shot`
+// shows what a small window makes of each screen.
+Driver::Answer Driver::Window(const Words& words, std::string_view) {
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 4096;
+    int size[2] = {0, 0};
+    bool fine = words.size() == 3;
+    for (int i = 0; fine && i < 2; ++i) {
+        const std::string& text = words[i + 1];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size[i]);
+        fine = error == std::errc() && end == text.data() + text.size() && size[i] >= kSmallest &&
+               size[i] <= kLargest;
+    }
+    if (!fine) {
+        return Error(
+            fmt::format("window takes a width and a height from {} to {} pixels", kSmallest, kLargest));
+    }
+    engine::Runtime::Instance().Window()->resize(size[0], size[1]);
+    Frame();
+    return Ok();
+}
+
 Driver::Answer Driver::Seed(const Words& words, std::string_view) {
     std::uint64_t seed = 0;
     const std::string text = words.size() == 2 ? words[1] : std::string();
@@ -474,11 +542,28 @@ bool ShowScreen() {
     return static_cast<bool>(Screen::ShowUI());
 }
 
+template <class Screen, spades::DisplayMode mode>
+bool ShowCosmetics() {
+    return static_cast<bool>(Screen::ShowUI(mode));
+}
+
 constexpr OpenableScreen kOpenableScreens[] = {
     {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
     {"TutorialMenu", &ShowScreen<spades::TutorialMenu>},
     {"AudioMenu", &ShowScreen<spades::AudioMenu>},
+    {"LoginScreen", &ShowScreen<spades::LoginScreen>},
+    {"RegisterScreen", &ShowScreen<spades::RegisterScreen>},
+    {"ChangeEmailScreen", &ShowScreen<spades::ChangeEmailScreen>},
+    {"ChangePasswordScreen", &ShowScreen<spades::ChangePasswordScreen>},
+    {"DeleteAccount", &ShowScreen<spades::DeleteAccount>},
+    {"TableSelectionMenu", &ShowScreen<spades::TableSelectionMenu>},
+    {"DecksSelection", &ShowCosmetics<spades::Decks, spades::DisplayMode::Selection>},
+    {"AvatarBling", &ShowScreen<spades::AvatarBling>},
+    {"LocationsUI", &ShowScreen<spades::LocationsUI>},
+    {"BankMenu", &ShowScreen<spades::BankMenu>},
+    {"GoalsUI", &ShowScreen<spades::GoalsUI>},
+    {"GoalInstructionsUI", &ShowScreen<spades::GoalInstructionsUI>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
@@ -514,6 +599,66 @@ Driver::Answer Driver::Frames(const Words& words, std::string_view) {
     answer["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
     answer["resident_kb"] = ResidentKilobytes();
     return answer;
+}
+
+// Logs the player out as the profile screen's log-off does: the profile goes up, and the popup that
+// tells of it leads back to the main menu.
+Driver::Answer Driver::Logout(const Words&, std::string_view) {
+    spades::PlayerDataController* players = spades::PlayerDataController::Instance();
+    if (players == nullptr) {
+        return Error("there are no accounts in this game");
+    }
+    players->LogoutFromServer();
+    Frame();
+    return Ok();
+}
+
+// What the local advertising service hands out from now on: `ads video on|off|late`, `ads interstitial
+// on|off`. A late video opens only after its caller has been told that it didn't open in time.
+Driver::Answer Driver::Ads(const Words& words, std::string_view) {
+    constexpr double kLateOpenSeconds = 1.5;
+    spades::AdManager* manager = spades::AdManager::Instance();
+    if (manager == nullptr || words.size() != 3) {
+        return Error("ads takes video on|off|late or interstitial on|off, once the game has its ads");
+    }
+    spades::AdManager::Fill fill = manager->GetFill();
+    if (words[1] == "video" && words[2] == "late") {
+        fill.video = true;
+        fill.videoOpenSeconds = kLateOpenSeconds;
+    } else if (const auto on = OnOff({"", words[2]}); on && words[1] == "video") {
+        fill.video = *on;
+        fill.videoOpenSeconds = spades::AdManager::kOpenSeconds;
+    } else if (on && words[1] == "interstitial") {
+        fill.interstitial = *on;
+    } else {
+        return Error("ads takes video on|off|late or interstitial on|off");
+    }
+    manager->SetFill(fill);
+    return Ok();
+}
+
+// A new account with e-mail and password on the game's server, as the registration screen makes one:
+// `register NAME EMAIL PASSWORD`. The answer comes once the server has answered.
+Driver::Answer Driver::Register(const Words& words, std::string_view) {
+    constexpr int kMostFrames = 600;
+    if (words.size() != 4) {
+        return Error("register takes a name, an e-mail address and a password");
+    }
+    // Shared, since an answer that comes too late still reaches it.
+    auto outcome = std::make_shared<std::optional<std::optional<std::string>>>();
+    spades::AuthenticationController::Instance().RegisterManual(
+        words[1], words[2], "", "Android", words[3], "",
+        [outcome](const std::optional<std::string>& error) { *outcome = error; });
+    for (int frame = 0; frame < kMostFrames && !*outcome; ++frame) {
+        Frame();
+    }
+    if (!*outcome) {
+        return Error("the server did not answer the registration");
+    }
+    if (**outcome) {
+        return Error(***outcome);
+    }
+    return Ok();
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

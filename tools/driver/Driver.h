@@ -31,6 +31,8 @@ private:
     Answer Look(const Words& words, std::string_view rest);
     Answer Tap(const Words& words, std::string_view rest);
     Answer Type(const Words& words, std::string_view rest);
+    Answer Clear(const Words& words, std::string_view rest);
+    Answer Logout(const Words& words, std::string_view rest);
     Answer Set(const Words& words, std::string_view rest);
     Answer Down(const Words& words, std::string_view rest);
     Answer Move(const Words& words, std::string_view rest);
@@ -44,6 +46,9 @@ private:
     Answer Popup(const Words& words, std::string_view rest);
     Answer Open(const Words& words, std::string_view rest);
     Answer Frames(const Words& words, std::string_view rest);
+    Answer Window(const Words& words, std::string_view rest);
+    Answer Ads(const Words& words, std::string_view rest);
+    Answer Register(const Words& words, std::string_view rest);
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();

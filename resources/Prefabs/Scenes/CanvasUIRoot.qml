@@ -1,6 +1,8 @@
 import QtQuick
+import Kit
 
-// The main scene's canvas: the card room after dark, under every screen.
+// The main scene's canvas: the card room after dark, with haze drifting over the city, under every
+// screen.
 Item {
     objectName: "CanvasUIRoot"
     width: 1080
@@ -11,5 +13,14 @@ Item {
         anchors.fill: parent
         source: "../../Images/Backgrounds/Room.svg"
         sourceSize: Qt.size(width, height)
+    }
+
+    // Moved by the game, a little each frame.
+    ScrollingImage {
+        objectName: "Clouds"
+        y: 640
+        width: parent.width
+        height: 520
+        source: Qt.resolvedUrl("../../Images/Backgrounds/Clouds.svg")
     }
 }

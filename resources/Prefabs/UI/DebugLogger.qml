@@ -44,6 +44,7 @@ Item {
             }
 
             Label {
+                objectName: "Empty"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textSecondary

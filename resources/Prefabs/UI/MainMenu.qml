@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Kit
 
 // The home screen: the coins and the news at the top, the game's name over the room, and the panel of
@@ -27,9 +28,16 @@ Item {
         height: Theme.pillHeight
 
         CoinCounter {
+            id: coins
             objectName: "Coins"
             anchors.verticalCenter: parent.verticalCenter
             text: "0"
+        }
+
+        // The balance opens the bank.
+        T.AbstractButton {
+            objectName: "Bank"
+            anchors.fill: coins
         }
 
         Button {

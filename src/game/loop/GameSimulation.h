@@ -30,6 +30,8 @@ public:
         std::function<bool()> isMultiplayer;  // the running game is an online game
         std::function<int()> handOrder;       // the local player's hand-order setting
         std::function<bool()> setBook;        // the player wants the "SET BOOK!" announcements
+        // A location game's "PLAY AGAIN?": the locations reopen on the location just played.
+        std::function<void()> playLocationAgain;
     };
 
     static constexpr int kAvatarCount = 29;
@@ -180,10 +182,14 @@ private:
     // The end of the game.
     int CoinsForWin(bool bostonActivated) const;
     void KeepWinStreak(bool won);
-    void PayTheWin(int coins);
+    std::string PayTheWin(int coins);
+    void CountTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
     engine::Sequence ShowEarnedGoals();
+    // An interstitial at one of the table's placements, named for a game alone and for an online game.
+    void AskForInterstitial(const char* alone, const char* online) const;
     void OfferAnotherGame();
+    void PlayLocationAgain();
 
     // The screen.
     TableScene::Header MakeHeader(bool isBiddingOver) const;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "economy/GoalHandler.h"
 #include "game/loop/GameSimulation.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -20,6 +22,15 @@ constexpr int kLocalSeat = 0;
 // The books of a hand and one more: a bid the other side can no longer reach.
 constexpr int kSetBookLine = CardConstants::MAX_CARDS + 1;
 
+constexpr Wording kReneg{"GameSimulation", "Reneg", "RENEG!"};
+constexpr Wording kDoubleSet{"GameSimulation", "DoubleSet", "DOUBLE SET!"};
+constexpr Wording kDoubleSetMessage{"GameSimulation", "DoubleSetMessage", "Double the bid was made!"};
+constexpr Wording kSetBook{"GameSimulation", "SetBook", "SET BOOK!"};
+constexpr Wording kYouSetThem{"GameSimulation", "YouSetThem", "You just set the other team!"};
+constexpr Wording kYouGotSet{"GameSimulation", "YouGotSet", "You just got set!"};
+constexpr Wording kBoston{"GameSimulation", "Boston", "BOSTON!"};
+constexpr Wording kTheyBoston{"GameSimulation", "TheyBoston", "The other team made 13 books."};
+
 }  // namespace
 
 Sequence GameSimulation::AnnounceRenege() {
@@ -32,7 +43,7 @@ Sequence GameSimulation::AnnounceRenege() {
         }
         const bool trumpLed = reneges.front().cardPlayed == leadCard;
         const TableScene::PopupRequest request{.kind = trumpLed ? Popup::RenegSpades : Popup::TitleOnly,
-                                               .title = "RENEG!",
+                                               .title = kReneg.Text(),
                                                .slideIn = Sound::Reneg};
         co_await table->ShowPopup(request);
         co_return;
@@ -72,7 +83,7 @@ Sequence GameSimulation::AnnounceDoubleSet() {
     if (!doubled) {
         co_return;
     }
-    co_await Announce("DOUBLE SET!", "Double the bid was made!", Sound::Reneg);
+    co_await Announce(kDoubleSet.Text(), kDoubleSetMessage.Text(), Sound::Reneg);
     doubleSetShown = true;
 }
 
@@ -87,13 +98,13 @@ Sequence GameSimulation::AnnounceSetBook() {
     const int themBid = hand.GetBidForTeam(kThem).bid;
     std::string message;
     if (themBooks < themBid && usBooks + themBid >= kSetBookLine) {
-        message = "You just set the other team!";
+        message = kYouSetThem.Text();
     } else if (usBooks < usBid && usBid + themBooks >= kSetBookLine) {
-        message = "You just got set!";
+        message = kYouGotSet.Text();
     } else {
         co_return;
     }
-    co_await Announce("SET BOOK!", message, Sound::Reneg);
+    co_await Announce(kSetBook.Text(), message, Sound::Reneg);
     setBookShown = true;
 }
 
@@ -106,8 +117,11 @@ Sequence GameSimulation::AnnounceBoston() {
         const TableScene::PopupRequest request{.kind = Popup::Boston, .slideIn = Sound::GameWon};
         co_await table->ShowPopup(request);
         bostonWon = true;
+        if (GoalHandler* goals = GoalHandler::Instance()) {
+            goals->Boston();
+        }
     } else if (teams[kThem].score >= target) {
-        co_await Announce("BOSTON!", "The other team made 13 books.", Sound::None);
+        co_await Announce(kBoston.Text(), kTheyBoston.Text(), Sound::None);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
 #include "game/rules/PseudoRandom.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -21,6 +22,10 @@ namespace {
 
 constexpr int kUs = 0;
 constexpr int kThem = 1;
+
+constexpr Wording kBlind{"GameSimulation", "Blind", "BLIND {}"};
+constexpr Wording kTheyGoBlind{"GameSimulation", "TheyGoBlind", "The other team is going blind!"};
+constexpr Wording kWeGoBlind{"GameSimulation", "WeGoBlind", "Your team is going blind!"};
 constexpr int kMaxBid = CardConstants::MAX_CARDS;
 constexpr int kLeastLateBid = 4;  // the partnership of a third or fourth bidder bids at least this
 constexpr int kRiskyDifficulty = 1;
@@ -73,13 +78,11 @@ Sequence GameSimulation::BlindBiddingProcess() {
             co_return;
         }
         amount = engine::Random::Value() <= kOfflineSevenChance ? kBlindSeven : kBlindSix;
-        co_await Announce(fmt::format("BLIND {}", amount), "The other team is going blind!",
-                          TableScene::Sound::None);
+        co_await Announce(kBlind.Format(amount), kTheyGoBlind.Text(), TableScene::Sound::None);
     } else {
         co_await DecideBlindHere(team, &amount);
         if (amount != 0) {
-            co_await Announce(fmt::format("BLIND {}", amount),
-                              std::string(hasHuman ? "Your" : "The other") + " team is going blind!",
+            co_await Announce(kBlind.Format(amount), (hasHuman ? kWeGoBlind : kTheyGoBlind).Text(),
                               TableScene::Sound::None);
         }
     }

@@ -3,13 +3,17 @@
 
 #include <fmt/format.h>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
 #include "services/PlayerDataController.h"
 #include "ui/OfflineManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -23,6 +27,31 @@ constexpr int kUs = 0;
 constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
+constexpr int kForcedWinCoins = 200;
+
+bool IsLocationGame() {
+    return LocationHandler::IsPlayingLocation && LocationHandler::Instance() != nullptr;
+}
+
+// What the game changed reaches the save and the account together.
+void KeepTheGame() {
+    if (PlayerDataController* account = PlayerDataController::Instance()) {
+        account->ProfileChanged();
+    } else if (LocalDataManager* saved = LocalDataManager::Instance()) {
+        saved->Save();
+    }
+}
+
+constexpr Wording kYouWin{"GameSimulation", "YouWin", "YOU WIN!"};
+constexpr Wording kYouLose{"GameSimulation", "YouLose", "YOU LOSE!"};
+constexpr Wording kTie{"GameSimulation", "Tie", "TIE!"};
+constexpr Wording kPlayAgain{"GameSimulation", "PlayAgain", "PLAY AGAIN?"};
+constexpr Wording kOpponentLeft{"GameSimulation", "OpponentLeft", "Opponent's team member was disconnected."};
+constexpr Wording kPlayedForYou{"GameSimulation", "PlayedForYou", "The AI played for you 3 times."};
+constexpr Wording kPartnerLeft{"GameSimulation", "PartnerLeft", "Your team member got disconnected."};
+constexpr Wording kYouLeft{"GameSimulation", "YouLeft", "You were disconnected from the game."};
+constexpr Wording kGoalEarned{"GameSimulation", "GoalEarned", "Goal Earned!"};
+constexpr Wording kTableUnlocked{"GameSimulation", "TableUnlocked", "Table Unlocked!"};
 
 }  // namespace
 
@@ -33,12 +62,17 @@ int GameSimulation::CoinsForWin(bool bostonActivated) const {
 }
 
 // A win is paid and counted only with a network connection; without one its coins still reach the score
-// sheet.
-void GameSimulation::PayTheWin(int coins) {
+// sheet. Gives the title of the table that a location's win brought, or "".
+std::string GameSimulation::PayTheWin(int coins) {
     const engine::Ref<OfflineManager> network = OfflineManager::Instance();
     if (!network || !network->IsOnline()) {
-        return;
+        return "";
     }
+    CountTheWin(coins);
+    return IsLocationGame() ? LocationHandler::Instance()->TableUnlocked : "";
+}
+
+void GameSimulation::CountTheWin(int coins) {
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->CreditCoins(coins);
     }
@@ -48,6 +82,28 @@ void GameSimulation::PayTheWin(int coins) {
     }
     if (PlayerDataController* account = PlayerDataController::Instance()) {
         account->AddWinToAccount(1);
+    }
+}
+
+void GameSimulation::AskForInterstitial(const char* alone, const char* online) const {
+    if (AdController* ads = AdController::Instance()) {
+        ads->ShowInterstitial(IsMultiplayer() ? online : alone);
+    }
+}
+
+Sequence GameSimulation::ShowEarnedGoals() {
+    GoalHandler* goals = GoalHandler::Instance();
+    if (goals == nullptr) {
+        co_return;
+    }
+    const std::vector<GoalInfo> earned = goals->GetUnderCompletionGoals();
+    goals->CompleteUnderCompletionGoals();
+    for (const GoalInfo& goal : earned) {
+        const TableScene::PopupRequest request{.kind = Popup::SeasonGoal,
+                                               .title = goal.Title,
+                                               .message = kGoalEarned.Text(),
+                                               .slideIn = Sound::CoinReward};
+        co_await table->ShowPopup(request);
     }
 }
 
@@ -70,13 +126,24 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     playerWin = difference > 0;
     table->PlaySound(playerWin ? Sound::GameWon : Sound::GameLost);
     KeepWinStreak(playerWin);
+    std::string tableUnlocked;
     if (playerWin && !IsMultiplayer()) {
-        PayTheWin(coinsForWin);
+        tableUnlocked = PayTheWin(coinsForWin);
     } else if (!playerWin) {
         coinsForWin = 0;
+        if (!IsMultiplayer() && IsLocationGame()) {
+            LocationHandler::Instance()->AddLose();
+        }
     }
     co_await ShowGameResult(difference);
+    if (!tableUnlocked.empty()) {
+        const TableScene::PopupRequest unlocked{.title = kTableUnlocked.Text(), .message = tableUnlocked};
+        co_await table->ShowPopup(unlocked);
+    }
     ++AdsWatched;
+    AskForInterstitial("EoG", "MultiplayerEoG");
+    co_await ShowEarnedGoals();
+    KeepTheGame();
     const TableScene::Results results{.hand = *GetCurrentHand(),
                                       .myTeamID = players[kLocalSeat].Team,
                                       .scoreTarget = RuleBook().GetScoreTarget(),
@@ -89,8 +156,8 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
 }
 
 Sequence GameSimulation::ShowGameResult(int difference) {
-    const char* title = difference > 0 ? "YOU WIN!" : difference < 0 ? "YOU LOSE!" : "TIE!";
-    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title};
+    const Wording& title = difference > 0 ? kYouWin : difference < 0 ? kYouLose : kTie;
+    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title.Text()};
     co_await table->ShowPopup(request);
 }
 
@@ -104,11 +171,21 @@ std::function<void()> GameSimulation::WhileTheTableStands(void (GameSimulation::
 }
 
 void GameSimulation::OfferAnotherGame() {
+    // Another location game is paid for at its location, so its yes leaves the table too.
+    const bool location = !IsMultiplayer() && IsLocationGame();
     table->ShowPrompt({.kind = Popup::TwoButtonWithTitleOnly,
-                       .title = "PLAY AGAIN?",
+                       .title = kPlayAgain.Text(),
                        .closeAfter = 0,
-                       .yes = WhileTheTableStands(&GameSimulation::PlayAgainButtonPressed),
+                       .yes = WhileTheTableStands(location ? &GameSimulation::PlayLocationAgain
+                                                           : &GameSimulation::PlayAgainButtonPressed),
                        .no = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
+}
+
+void GameSimulation::PlayLocationAgain() {
+    if (outside.playLocationAgain) {
+        outside.playLocationAgain();
+    }
+    ExitButtonPressed();
 }
 
 void GameSimulation::EndGameLoop() {
@@ -130,12 +207,21 @@ void GameSimulation::ForceGameOver(bool isWin, std::string causedReason) {
     runTimer = false;
     StopAllSequences();
     AbandonTurn();
-    table->ShowPrompt(
-        {.kind = Popup::TitleAndPhrase,
-         .title = isWin ? "YOU WIN!" : "YOU LOSE!",
-         .message = isWin ? std::string("Opponent's team member was disconnected.") : causedReason,
-         .closeAfter = kLongMessageSeconds,
-         .onDestroy = WhileTheTableStands(&GameSimulation::ExitButtonPressed)});
+    const engine::Ref<GameSimulation> self(*this);
+    table->ShowPrompt({.kind = Popup::TitleAndPhrase,
+                       .title = (isWin ? kYouWin : kYouLose).Text(),
+                       .message = isWin ? kOpponentLeft.Text() : causedReason,
+                       .closeAfter = kLongMessageSeconds,
+                       .onDestroy = [self, isWin] {
+                           if (!self) {
+                               return;
+                           }
+                           // A win by force counts whatever the network and the streak.
+                           if (isWin) {
+                               self->CountTheWin(kForcedWinCoins);
+                           }
+                           self->ExitButtonPressed();
+                       }});
 }
 
 void GameSimulation::IncreaseTimedOutCounter(int seat) {
@@ -144,11 +230,17 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
         return;
     }
     const bool opponent = player.Team != players[kLocalSeat].Team;
-    ForceGameOver(opponent, seat == kLocalSeat ? "The AI played for you 3 times."
-                                               : "Your team member got disconnected.");
+    ForceGameOver(opponent, (seat == kLocalSeat ? kPlayedForYou : kPartnerLeft).Text());
 }
 
 void GameSimulation::ExitButtonPressed() {
+    // A location game left unfinished is charged as a loss.
+    if (LocationHandler* locations = LocationHandler::Instance();
+        locations && LocationHandler::LocationInProgress != LocationHandler::kNoLocation) {
+        locations->HandleLocationInProgress();
+        KeepTheGame();
+    }
+    AskForInterstitial("ExitGame", "ExitGame");
     engine::Time::SetScale(1);
     // Nothing of the game goes on under the closing screens.
     runTimer = false;
@@ -176,7 +268,7 @@ void GameSimulation::OnPause(bool paused) {
         return;
     }
     if (pauseStartTime > 0 && engine::Time::Real() - pauseStartTime > MultiplayerFreezeWaitTime) {
-        ForceGameOver(false, "You were disconnected from the game.");
+        ForceGameOver(false, kYouLeft.Text());
     }
 }
 

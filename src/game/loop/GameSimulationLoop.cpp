@@ -5,9 +5,11 @@
 
 #include <fmt/format.h>
 
+#include "economy/GoalHandler.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -21,6 +23,16 @@ namespace {
 constexpr int kUs = 0;
 constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
+
+constexpr Wording kMisdeal{"GameSimulation", "Misdeal", "MISDEAL"};
+constexpr Wording kNoSpades{"GameSimulation", "NoSpades", "{} has no spades."};
+constexpr Wording kPlay{"GameSimulation", "Play", "PLAY!"};
+constexpr Wording kOpenBid{"GameSimulation", "OpenBid", "OPEN BID"};
+constexpr Wording kOpenBidMessage{"GameSimulation", "OpenBidMessage", "1st Hand Open is turned ON!"};
+constexpr Wording kMisbid{"GameSimulation", "Misbid", "MISBID!"};
+constexpr Wording kMisbidMessage{"GameSimulation", "MisbidMessage", "Somebody lying! (-25 pts)"};
+constexpr Wording kTenBags{"GameSimulation", "TenBags", "10 BAGS!"};
+constexpr Wording kTenBagsMessage{"GameSimulation", "TenBagsMessage", "-100pts penalty for every 10 bags."};
 
 }  // namespace
 
@@ -116,14 +128,17 @@ Sequence GameSimulation::DealUntilEverySeatHasATrump() {
             co_return;
         }
         // The generator goes on from where it stood, so the new deal differs.
-        co_await Announce("MISDEAL", players[seat].Name + " has no spades.", Sound::None);
+        co_await Announce(kMisdeal.Text(), kNoSpades.Format(players[seat].Name), Sound::None);
         table->CleanBoard();
     }
 }
 
 Sequence GameSimulation::ShowCardsAndSayPlay() {
     table->ShowHands();
-    co_await ShowMessage("PLAY!", Sound::MsgSlideIn);
+    if (GoalHandler* goals = GoalHandler::Instance()) {
+        goals->LocalPlayerCards(players[kLocalSeat].Cards);
+    }
+    co_await ShowMessage(kPlay.Text(), Sound::MsgSlideIn);
 }
 
 bool GameSimulation::IsOpenFirstHand() const {
@@ -131,7 +146,7 @@ bool GameSimulation::IsOpenFirstHand() const {
 }
 
 Sequence GameSimulation::OpenFirstHand() {
-    co_await Announce("OPEN BID", "1st Hand Open is turned ON!", Sound::None);
+    co_await Announce(kOpenBid.Text(), kOpenBidMessage.Text(), Sound::None);
     // With no bids the statistics are not refreshed by the computer's bidding.
     for (int seat = 0; seat < CardConstants::NUM_PLAYERS; ++seat) {
         UpdateStats(seat);
@@ -161,7 +176,7 @@ bool GameSimulation::IsMisbid() const {
 }
 
 Sequence GameSimulation::ThrowInHand() {
-    co_await Announce("MISBID!", "Somebody lying! (-25 pts)", Sound::None);
+    co_await Announce(kMisbid.Text(), kMisbidMessage.Text(), Sound::None);
     for (Team& team : teams) {
         team.score -= kMisbidPenalty;
     }
@@ -202,7 +217,7 @@ Sequence GameSimulation::FinishHand() {
     co_await AnnounceBoston();
     if (teams[kUs].totalBags < bagsBefore) {
         // Only the local team's bag penalty is announced.
-        co_await Announce("10 BAGS!", "-100pts penalty for every 10 bags.", Sound::Reneg);
+        co_await Announce(kTenBags.Text(), kTenBagsMessage.Text(), Sound::Reneg);
     }
     ApplyTestSwitches();
     UpdateHeader(true);
@@ -232,6 +247,7 @@ Sequence GameSimulation::ShowHandResults() {
     const TableScene::PopupRequest request{.kind = Popup::HandOver};
     co_await table->ShowPopup(request);
     ++AdsWatched;
+    AskForInterstitial("default", "MultiplayerHand");
     const TableScene::Results results{.hand = *GetCurrentHand(),
                                       .myTeamID = players[kLocalSeat].Team,
                                       .scoreTarget = RuleBook().GetScoreTarget(),

@@ -3,12 +3,20 @@
 
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 using engine::Seconds;
 using engine::Sequence;
 using Countdown = TableScene::Countdown;
+
+namespace {
+
+constexpr Wording kTimesUp{"GameSimulation", "TimesUp", "TIME'S UP!"};
+constexpr Wording kSpadesBroken{"GameSimulation", "SpadesBroken", "SPADES BROKEN!"};
+
+}  // namespace
 using Sound = TableScene::Sound;
 
 Sequence GameSimulation::StartCardPlayingProcess(int leadPlayer) {
@@ -65,7 +73,7 @@ Sequence GameSimulation::LocalPlayCard(int seat) {
     table->StopWaitingForPlay();
     const std::optional<TableScene::LiftedCard> lifted = table->GetSelectedCard();
     if (selectedCard == CardConstants::NOT_A_CARD) {
-        co_await ShowMessage("TIME'S UP!", Sound::TimedOut);
+        co_await ShowMessage(kTimesUp.Text(), Sound::TimedOut);
         selectedCard = lifted ? lifted->card : CardConstants::NOT_A_CARD;
     }
     const engine::Vec3 start = lifted ? lifted->selectedLocation : engine::Vec3{};
@@ -90,7 +98,7 @@ Sequence GameSimulation::CheckSpadesBroken(int card) {
     }
     co_await Seconds{kSpadesBrokenDelay};
     const TableScene::PopupRequest request{.kind = TableScene::Popup::TitleOnly,
-                                           .title = "SPADES BROKEN!",
+                                           .title = kSpadesBroken.Text(),
                                            .slideIn = Sound::SpadesBroken,
                                            .closeAfter = kMessageSeconds};
     co_await table->ShowPopup(request);

@@ -7,6 +7,7 @@
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
+#include "economy/GoalHandler.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ScreenRegistry.h"
@@ -15,12 +16,15 @@
 #include "game/loop/GameSimulation.h"
 #include "game/loop/GameTable.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add(
     GameSimulation::kTemplate, [] { return engine::Ref<engine::Object>(GameSimulation::ShowUI()); });
+
+constexpr Wording kHand{"GameSimulation", "Hand", "HAND {}"};
 
 }  // namespace
 
@@ -40,6 +44,22 @@ std::string ClockText(double seconds) {
         static_cast<std::int32_t>(std::ceil(seconds)));
 }
 
+// The goals the local partnership earns while hands are scored.
+IRuleBook::Goals GoalTriggers() {
+    return {.blindBid =
+                [](int bid) {
+                    if (GoalHandler* goals = GoalHandler::Instance()) {
+                        goals->BlindBid(bid);
+                    }
+                },
+            .tenForTwo =
+                [] {
+                    if (GoalHandler* goals = GoalHandler::Instance()) {
+                        goals->MarkUnderCompletion(0, GoalHandler::TenForTwoGoal);
+                    }
+                }};
+}
+
 int RandomAvatar() {
     // The last avatar of the list is kept for the player and never given to a computer seat.
     return engine::Random::Range(0, GameSimulation::kAvatarCount - 1);
@@ -51,7 +71,12 @@ GameSimulation::GameSimulation(TableMaker maker, Outside from)
     : RulesEngine(RulesEngine::Outside{
           .handOrder = [this] { return outside.handOrder ? outside.handOrder() : 0; },
           .isOnline = [this] { return IsMultiplayer(); },
-          .winnerCard = {},
+          .winnerCard =
+              [](int card) {
+                  if (GoalHandler* goals = GoalHandler::Instance()) {
+                      goals->WinnerCard(card);
+                  }
+              },
           .bidShown = [this](int seat, int bid, int possibles) { table->ShowBid(seat, bid, possibles); },
           .log = [](const std::string& line) { engine::Log::Info(line); }}),
       makeTable(std::move(maker)),
@@ -94,6 +119,10 @@ void GameSimulation::Awake() {
     if (const auto screens = ScreenManager::Instance()) {
         screens->AddScreen(*this);
     }
+    // Every game starts with no goals earned; those of a game left before its end are dropped here.
+    if (GoalHandler* goals = GoalHandler::Instance()) {
+        goals->ResetUnderCompletion();
+    }
 }
 
 void GameSimulation::OnButtonPressed(const std::string& name) {
@@ -113,6 +142,7 @@ void GameSimulation::Init(const PlayerInfo* player, std::unique_ptr<IRuleBook> r
     }
     RulesEngine::Init(profile, std::move(ruleBook),
                       [](RulesEngine& game) { return std::make_unique<CardAI>(game); });
+    RuleBook().SetGoals(GoalTriggers());
     table->InitBoard(RuleBook());
     table->ShowBagCounters(RuleBook().GetUseBags());
     const bool named = player && !player->displayName.empty();
@@ -177,7 +207,7 @@ TableScene::Header GameSimulation::MakeHeader(bool isBiddingOver) const {
         header.target = TargetText();
     }
     const PlayHand* hand = GetCurrentHand();
-    header.hand = fmt::format("HAND {}", std::max(1, HandsPlayed()));
+    header.hand = kHand.Format(std::max(1, HandsPlayed()));
     std::array<std::string, PlayHand::kTeams> books;
     for (int team = 0; team < PlayHand::kTeams; ++team) {
         int taken = 0;

@@ -5,8 +5,11 @@
 #include <fmt/format.h>
 
 #include "data/LocalDataManager.h"
+#include "economy/DecksManager.h"
+#include "economy/TableManager.h"
 #include "engine/Scene.h"
 #include "game/loop/GameSimulation.h"
+#include "game/loop/TurningTable.h"
 #include "game/table/HouseRulesViewer.h"
 #include "game/table/PauseMenu.h"
 #include "game/table/RenegReviewUI.h"
@@ -28,6 +31,17 @@ constexpr float kPanelSeconds = 0.5f;
 
 std::string AvatarPicture(int avatar) {
     return fmt::format("Images/Avatars/Avatar{:02}", avatar);
+}
+
+// The card back of the deck the player chose; the house deck's when none is chosen.
+std::string ChosenCardBack() {
+    const LocalDataManager* saved = LocalDataManager::Instance();
+    const DecksManager* decks = DecksManager::Instance();
+    if (saved == nullptr || decks == nullptr || saved->SavedPlayer.vipDeckIndex == DecksManager::kHouseDeck) {
+        return Deck::kDefaultBack;
+    }
+    std::string back = decks->GetDeckSprite(saved->SavedPlayer.vipDeckIndex);
+    return back.empty() ? std::string(Deck::kDefaultBack) : back;
 }
 
 }  // namespace
@@ -62,7 +76,7 @@ GameTable::GameTable(GameSimulation& screen)
 }
 
 void GameTable::InitBoard(const IRuleBook& ruleBook) {
-    parts.board->Init(ruleBook, 1);
+    parts.board->Init(ruleBook, 1, ChosenCardBack());
 }
 
 void GameTable::SetupHands(const std::vector<VkPlayer>& players) {
@@ -349,6 +363,11 @@ void GameTable::ShowPowerClockBadge(int) {}
 
 void GameTable::ShowTableSkin(const std::string& id) {
     tableImage.SetPicture("Images/Tables/" + id);
+    const TableManager* catalogue = TableManager::Instance();
+    if (const auto skin = catalogue ? catalogue->GetTableInfo(id) : TableManager::StoreTable{};
+        skin.isRotating) {
+        engine::Scene::Create<TurningTable>(&screen, tableImage, skin.speed);
+    }
 }
 
 void GameTable::ShowBagCounters(bool shown) {

@@ -11,16 +11,10 @@ namespace spades {
 
 class BaseRules : public IRuleBook {
 public:
-    // Goals the local partnership earns while a hand is scored.
-    struct Goals {
-        std::function<void(int bid)> blindBid;
-        std::function<void()> tenForTwo;
-    };
-
     BaseRules(int scoreTarget, bool canSpadesLead, bool diamondDueceHigh, bool useBags,
               const HouseRules& houseRules = ActiveHouseRules());
 
-    void SetGoals(Goals goals);
+    void SetGoals(Goals goals) override;
 
     TeamBags ScoreBook(PlayHand& hand, const PlayBook& book) override;
     void ScoreHand(PlayHand& hand, std::span<Team> teams, std::span<const VkPlayer> players,

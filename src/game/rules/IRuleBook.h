@@ -2,6 +2,7 @@
 // What a game asks of its rule book: the score of each book and hand, and the switches it was built with.
 
 #include <array>
+#include <functional>
 #include <span>
 
 #include "game/rules/PlayHand.h"
@@ -14,7 +15,15 @@ class IRuleBook {
 public:
     using TeamBags = std::array<int, PlayHand::kTeams>;
 
+    // Goals the local partnership earns while a hand is scored.
+    struct Goals {
+        std::function<void(int bid)> blindBid;
+        std::function<void()> tenForTwo;
+    };
+
     virtual ~IRuleBook() = default;
+
+    virtual void SetGoals(Goals goals) = 0;
 
     // Credits a completed book to its winner's side and charges its reneges; returns each side's bags
     // so far.

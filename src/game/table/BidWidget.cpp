@@ -3,14 +3,20 @@
 #include <fmt/format.h>
 
 #include "engine/Time.h"
+#include "ui/Wording.h"
 
 namespace spades {
+namespace {
+
+constexpr Wording kPossibles{"PlayerWidget", "Possibles", "Poss: {}"};
+
+}  // namespace
 
 BidWidget::BidWidget(Parts parts) : Object("BidWidget"), parts(std::move(parts)) {}
 
 engine::Sequence BidWidget::Show(int bid, int poss) {
     parts.text.SetText(std::to_string(bid));
-    parts.possibles.SetText(fmt::format("Poss: {}", poss));
+    parts.possibles.SetText(kPossibles.Format(poss));
     parts.canvasGroup.SetOpacity(0);
     float t = 0;
     while (t < fadeDuration) {

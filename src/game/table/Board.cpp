@@ -108,8 +108,8 @@ void Board::Awake() {
     }
 }
 
-void Board::Init(const IRuleBook& ruleBook, float scaleFactor) {
-    workingDeck = engine::Scene::Create<Deck>(this);
+void Board::Init(const IRuleBook& ruleBook, float scaleFactor, std::string backFace) {
+    workingDeck = engine::Scene::Create<Deck>(this, std::move(backFace));
     workingDeck->Init(ruleBook.GetIsDiamondDueceHigh(), scaleFactor);
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Handles.h"
@@ -64,7 +65,8 @@ public:
     // button put into its "PlayButtonSlot".
     static engine::Ref<Board> CreateOn(engine::Object& screen);
 
-    void Init(const IRuleBook& ruleBook, float scaleFactor);
+    // The deck's cards show `backFace` face down.
+    void Init(const IRuleBook& ruleBook, float scaleFactor, std::string backFace = Deck::kDefaultBack);
     void SetupHands(const std::vector<VkPlayer>& seats);
     engine::Sequence StartDeal();
     void ShowHands();

@@ -9,6 +9,7 @@
 #include "engine/Templates.h"
 #include "engine/Time.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
@@ -42,7 +43,12 @@ struct Clock {
 constexpr Clock kClocks[] = {{500, "20m/500"}, {350, "15m/350"}};
 constexpr auto kShortClock = "10m/250";
 
-constexpr const char* kDoubleSetTexts[] = {"HALF", "FULL"};
+constexpr Wording kOn{"HouseRulesViewer", "On", "ON"};
+constexpr Wording kOff{"HouseRulesViewer", "Off", "OFF"};
+constexpr Wording kRisky{"HouseRulesViewer", "Risky", "Risky"};
+constexpr Wording kNormal{"HouseRulesViewer", "Normal", "Normal"};
+constexpr Wording kDoubleSetTexts[] = {{"HouseRulesViewer", "Half", "HALF"},
+                                       {"HouseRulesViewer", "Full", "FULL"}};
 
 }  // namespace
 
@@ -87,7 +93,7 @@ void HouseRulesViewer::Update() {
 HouseRulesViewer& HouseRulesViewer::Init() {
     const HouseRules& rules = ActiveHouseRules();
     Find<engine::Text>("targetScore").SetText(GetScoreString(rules.HouseTargetScore, rules.PowerClock));
-    Find<engine::Text>("difficulty").SetText(rules.Difficulty != 0 ? "Risky" : "Normal");
+    Find<engine::Text>("difficulty").SetText((rules.Difficulty != 0 ? kRisky : kNormal).Text());
     Find<engine::Image>("highDeuce").SetPicture(rules.DiamondDueceHigh ? kDiamondsDeuce : kSpadesDeuce);
     ChangeCardOrder(rules.DiamondDueceHigh);
     RefreshRules();
@@ -101,11 +107,12 @@ HouseRulesViewer& HouseRulesViewer::Init() {
 void HouseRulesViewer::RefreshRules() {
     const HouseRules& rules = ActiveHouseRules();
     for (const Switch& each : kSwitches) {
-        Find<engine::Text>(each.label).SetText(rules.*each.rule ? "ON" : "OFF");
+        Find<engine::Text>(each.label).SetText((rules.*each.rule ? kOn : kOff).Text());
     }
     const bool known = rules.DoubleSetIndex == HouseRules::kDoubleSetHalf ||
                        rules.DoubleSetIndex == HouseRules::kDoubleSetFull;
-    Find<engine::Text>("doubleSetText").SetText(known ? kDoubleSetTexts[rules.DoubleSetIndex] : "OFF");
+    Find<engine::Text>("doubleSetText")
+        .SetText((known ? kDoubleSetTexts[rules.DoubleSetIndex] : kOff).Text());
 }
 
 void HouseRulesViewer::ChangeCardOrder(bool diamondHigh) {

@@ -38,7 +38,7 @@ void PauseMenu::Awake() {
 
 void PauseMenu::Start() {
     if (game.online) {
-        title.SetText("Exit Game?");
+        title.SetText(kOnlineTitle.Text());
     }
     StartSequence(ShowScreen());
 }
@@ -71,7 +71,7 @@ void PauseMenu::OnButtonPressed(const std::string& name) {
     } else if (name == "Exit") {
         const engine::Ref<PauseMenu> menu(this);
         PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
-            ->SetData(game.online ? kOnlineSureTitle : kSureTitle, "",
+            ->SetData((game.online ? kOnlineSureTitle : kSureTitle).Text(), "",
                       [menu] {
                           if (menu) {
                               menu->ExitConfirmed();

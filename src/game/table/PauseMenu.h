@@ -8,16 +8,19 @@
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
 #include "ui/BaseUI.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class PauseMenu : public BaseUI<PauseMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/Game/PauseMenu";
-    static constexpr auto kSureTitle = "Are you sure?";
+    static constexpr Wording kSureTitle{"PauseMenu", "SureTitle", "Are you sure?"};
     // The audio panel's sound switch reports under this name while it lies on the pause menu.
     static constexpr auto kAudioEventScreen = "GP_Pause";
-    static constexpr auto kOnlineSureTitle = "You'll lose 300 coins if you exit. Are you sure?";
+    static constexpr Wording kOnlineSureTitle{"PauseMenu", "OnlineSureTitle",
+                                              "You'll lose 300 coins if you exit. Are you sure?"};
+    static constexpr Wording kOnlineTitle{"PauseMenu", "OnlineTitle", "Exit Game?"};
 
     // What the menu needs of the running game: whether it is online, and how to leave its table once the
     // player has confirmed (online, with the 300 coins it costs).

@@ -7,6 +7,7 @@
 #include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
@@ -14,10 +15,14 @@ namespace {
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PlayerAdjustBid>();
 
 // The partnership's bid in bold, with its possibles on a smaller line when it has any.
-std::string BidLine(std::string_view side, const Bid& bid) {
-    std::string line = fmt::format("<b>{}: {}</b>", side, bid.bid);
+constexpr Wording kUs{"PlayerAdjustBid", "Us", "Us"};
+constexpr Wording kThem{"PlayerAdjustBid", "Them", "Them"};
+constexpr Wording kPossibles{"PlayerWidget", "Possibles", "Poss: {}"};
+
+std::string BidLine(const Wording& side, const Bid& bid) {
+    std::string line = fmt::format("<b>{}: {}</b>", side.Text(), bid.bid);
     if (bid.possibles > 0) {
-        line += fmt::format("<br><small>Poss: {}</small>", bid.possibles);
+        line += fmt::format("<br><small>{}</small>", kPossibles.Format(bid.possibles));
     }
     return line;
 }
@@ -48,8 +53,8 @@ PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBi
     // Kept as bid even below the slider's least value, until the player moves it.
     bidValueSelected = teamBid.bid;
     booksText.SetText(std::to_string(teamBid.bid));
-    themBidText.SetMarkup(BidLine("Them", opponentBid));
-    usBidText.SetMarkup(BidLine("Us", teamBid));
+    themBidText.SetMarkup(BidLine(kThem, opponentBid));
+    usBidText.SetMarkup(BidLine(kUs, teamBid));
     return *this;
 }
 

@@ -9,11 +9,14 @@
 #include "engine/Templates.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<PlayerBidSelect>();
+
+constexpr Wording kPartnerBid{"BidScreen", "PartnerBid", "Partner's Bid: {} - Poss: {}"};
 
 }  // namespace
 
@@ -45,9 +48,8 @@ PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int m
     bidValueSelected = lowest;
     booksText.SetText(std::to_string(lowest));
     const bool partnerHasBid = partnerBid != 0;
-    partnerBidText.SetText(fmt::format("Partner's Bid: {} - Poss: {}",
-                                       partnerHasBid ? std::to_string(partnerBid) : "--",
-                                       partnerHasBid ? std::to_string(partnerPoss) : "--"));
+    partnerBidText.SetText(kPartnerBid.Format(partnerHasBid ? std::to_string(partnerBid) : "--",
+                                              partnerHasBid ? std::to_string(partnerPoss) : "--"));
     return *this;
 }
 

@@ -12,11 +12,21 @@
 #include "game/rules/HouseRules.h"
 #include "services/AnalyticsController.h"
 #include "ui/ScreenManager.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<ResultsScreen>();
+
+constexpr Wording kSummaryHeader{"Results", "SummaryHeader", "Game Summary"};
+constexpr Wording kHandHeader{"Results", "HandHeader", "Results - Hand {}"};
+// The game's share: "won" or "lost", the hands, a plural ending when there were two or more, the scores.
+constexpr Wording kGameShare{"Results", "GameShare", "I just {} in {} hand{} playing #ValkrinGame: {}/{}."};
+constexpr Wording kWon{"Results", "Won", "won"};
+constexpr Wording kLost{"Results", "Lost", "lost"};
+constexpr Wording kHandsEnding{"Results", "HandsEnding", "s"};
+constexpr Wording kHandShare{"Results", "HandShare", "I just made {}/{} books in #ValkrinGame (Hand {})."};
 
 // The cells of a column by the name they carry in the template, followed by the partnership's team id.
 struct Cell {
@@ -95,8 +105,7 @@ engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams
                                         int coinsEarned, int handCount, int adsWatched) {
     isGameOver = gameOver;
     myTeam = myTeamID == 1 ? 1 : 0;
-    Find<engine::Text>("header").SetText(isGameOver ? std::string("Game Summary")
-                                                    : fmt::format("Results - Hand {}", handCount));
+    Find<engine::Text>("header").SetText(isGameOver ? kSummaryHeader.Text() : kHandHeader.Format(handCount));
     if (online) {
         Find<engine::Group>("timerRow").SetVisible(true);
         StartSequence(CloseCountdown(isGameOver ? kSummaryCloseSeconds : kHandCloseSeconds));
@@ -109,12 +118,11 @@ engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams
     const Column& mine = columns[myTeamID == 1 ? 1 : 0];
     const Column& theirs = columns[myTeamID == 1 ? 0 : 1];
     if (isGameOver) {
-        shareMessage = fmt::format("I just {} in {} hand{} playing #ValkrinGame: {}/{}.",
-                                   mine.total < theirs.total ? "lost" : "won", handCount,
-                                   handCount < 2 ? "" : "s", mine.total, theirs.total);
+        shareMessage =
+            kGameShare.Format((mine.total < theirs.total ? kLost : kWon).Text(), handCount,
+                              handCount < 2 ? std::string() : kHandsEnding.Text(), mine.total, theirs.total);
     } else {
-        shareMessage = fmt::format("I just made {}/{} books in #ValkrinGame (Hand {}).", mine.books, mine.bid,
-                                   handCount);
+        shareMessage = kHandShare.Format(mine.books, mine.bid, handCount);
     }
     shareMessage += "\n" + StorePage;
     isShowing = true;

@@ -1,6 +1,7 @@
 #include "ui/menus/DebugLoggerUI.h"
 
 #include "engine/ScreenRegistry.h"
+#include "services/ServerHandler.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
@@ -15,11 +16,12 @@ void DebugLoggerUI::Awake() {
     text = Find<engine::Text>("text");
 }
 
-// The report comes from the backend, which the accounts bring; until then it is the empty text of a
-// game without one.
+// The report is taken once, as it stands when the viewer opens; a game without a backend reports the
+// empty text.
 void DebugLoggerUI::Start() {
     FadingScreen::Start();
-    text.SetText("");
+    const ServerHandler* backend = ServerHandler::Instance();
+    text.SetText(backend != nullptr ? backend->GetLogs() : std::string());
 }
 
 void DebugLoggerUI::OnButtonPressed(const std::string& name) {

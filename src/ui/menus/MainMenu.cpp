@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
@@ -12,6 +13,8 @@
 #include "services/PushNotificator.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
+#include "ui/locations/LocationBackgroundHandler.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/menus/PushNotificationInfoUI.h"
 
 namespace spades {
@@ -55,16 +58,23 @@ void MainMenu::Start() {
 
 // Runs each time a new main menu starts: at start-up and after every return to the menu by a pop-all.
 void MainMenu::RunStartUpWork() {
+    if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
+        background->SetDefaultBackground();
+    }
     if (const auto manager = ScreenManager::Instance()) {
         manager->AddScreen(*this);
     }
     ShowFirstLaunchExplainerOrRegister();
+    // Back from a location game whose player asked to play again: the carousel opens on that location.
+    if (LocationsUI::ShowLastLocation) {
+        LocationsUI::ShowUI();
+    }
     joinButton.SetInteractable(false);
     // The wallet keeps the count on the menu up to date from here on.
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->SetLabel(coinsText);
     }
-    coinsText.SetText(StringFormatMethods::CommaFormatted(SavedCoins()));
+    coinsText.SetText(CoinManager::BalanceText(SavedCoins()));
     AnalyticsController::LogCustomEvent(kCoinBalanceEvent, {{"coinbalance", SavedCoins()}});
 }
 
@@ -82,8 +92,10 @@ void MainMenu::ShowFirstLaunchExplainerOrRegister() {
 }
 
 void MainMenu::Update() {
-    if (vipText.Value() != kVipLabel) {
-        vipText.SetText(kVipLabel);
+    // The label is read back each frame, so the language's wording is looked up once.
+    static const std::string label = kVipLabel.Text();
+    if (vipText.Value() != label) {
+        vipText.SetText(label);
     }
 }
 
@@ -113,6 +125,9 @@ engine::Sequence MainMenu::ShowScreen() {
         co_await engine::NextFrame{};
     }
     PlaceBottomPanel(1);
+    if (AdController* ads = AdController::Instance()) {
+        ads->ShowBanner();
+    }
 }
 
 engine::Sequence MainMenu::HideScreen() {

@@ -10,6 +10,7 @@
 #include "engine/Sequence.h"
 #include "ui/BaseUI.h"
 #include "ui/IAnimatedScreen.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -17,18 +18,20 @@ class MainMenu : public BaseUI<MainMenu>, public IAnimatedScreen {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/MainMenu";
     static constexpr auto kFirstLaunchKey = "FirstTimeLaunchApp";
-    static constexpr auto kVipLabel = ">>  VIP Room  <<";
+    static constexpr Wording kVipLabel{"MainMenu", "VIP", ">>  VIP Room  <<"};
     // A private room's code is six digits; Join wakes up once the field holds that many characters.
     static constexpr std::size_t kRoomCodeLength = 6;
     // The panel slides in over half a second and rests a tenth more once it has slid out.
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kHiddenRestSeconds = 0.1f;
 
-    static constexpr auto kLoginTitle = "Login or Create a profile?";
-    static constexpr auto kLoginMessage =
-        "Please login or create a profile to earn coins and use other features in Valkrin.";
-    static constexpr auto kAlertTitle = "ALERT";
-    static constexpr auto kAlreadyRegistered = "You are already registered and logged in";
+    static constexpr Wording kLoginTitle{"MainMenu", "LoginTitle", "Login or Create a profile?"};
+    static constexpr Wording kLoginMessage{
+        "MainMenu", "LoginMessage",
+        "Please login or create a profile to earn coins and use other features in Valkrin."};
+    static constexpr Wording kAlertTitle{"Popup", "Alert", "ALERT"};
+    static constexpr Wording kAlreadyRegistered{"MainMenu", "AlreadyRegistered",
+                                                "You are already registered and logged in"};
     static constexpr auto kCoinBalanceEvent = "coinBalanceStart";
     static constexpr auto kGameStartEvent = "singleplayerGameStart";
 
@@ -46,6 +49,8 @@ public:
     void SinglePlayerAction();
     // The single-player start: the game screen, under the saved house rules, for the saved player.
     void StartGame();
+    // A game at the location that its card has just paid for, under the rules the card put in force.
+    void StartLocationGame();
 
 protected:
     void Awake() override;
@@ -66,7 +71,12 @@ private:
     void OpenOptions();
     void OpenLeaderboards();
     void OpenNews();
+    void OpenStore();
+    void OpenVipRoom();
+    void OpenBank();
+    void OpenGoals();
     void Register();
+    void Logout();
     void Invite();
     void Multiplayer();
     void AskForOnlineGame(bool invite);

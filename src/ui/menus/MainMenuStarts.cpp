@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "ads/AdController.h"
 #include "data/LocalDataManager.h"
 #include "economy/LocationHandler.h"
 #include "game/loop/GameSimulation.h"
@@ -7,6 +8,7 @@
 #include "game/rules/HouseRules.h"
 #include "game/table/ResultsScreen.h"
 #include "services/AnalyticsController.h"
+#include "ui/locations/LocationsUI.h"
 #include "ui/menus/MainMenu.h"
 
 namespace spades {
@@ -49,10 +51,42 @@ void MainMenu::StartGame() {
                save != nullptr ? std::make_unique<BaseRules>(save->HouseTargetScore, save->SpadesLead,
                                                              save->DiamondDueceHigh, save->Bags)
                                : nullptr);
+    if (AdController* ads = AdController::Instance()) {
+        ads->RequestBanner(true);
+    }
     AnalyticsController::LogCustomEvent(
         kGameStartEvent, {{"singlePlayerLocation", "none"},
                           {"locationTable", save != nullptr ? save->SavedPlayer.selectedTable : ""},
                           {"locationCompleteCount", "0"},
+                          {"gameID", "0"},
+                          {"coinbalance", save != nullptr ? save->Coins() : 0}});
+}
+
+void MainMenu::StartLocationGame() {
+    LocationHandler::IsPlayingLocation = true;
+    ResultsScreen::TotalCoinsEarned = 0;
+    const engine::Ref<GameSimulation> game =
+        GameSimulation::ShowUI({.playLocationAgain = [] { LocationsUI::ShowLastLocation = true; }});
+    if (!game) {
+        return;
+    }
+    const HouseRules& rules = ActiveHouseRules();
+    const LocalDataManager* save = LocalDataManager::Instance();
+    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
+               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
+                                           rules.Bags));
+    if (AdController* ads = AdController::Instance()) {
+        ads->RequestBanner(true);
+    }
+    const LocationHandler* locations = LocationHandler::Instance();
+    const auto location =
+        locations != nullptr ? locations->GetLocation(LocationHandler::LocationId) : std::nullopt;
+    const LocationData record =
+        locations != nullptr ? locations->GetLocationIdData(LocationHandler::LocationId) : LocationData{};
+    AnalyticsController::LogCustomEvent(
+        kGameStartEvent, {{"singlePlayerLocation", location ? location->name : ""},
+                          {"locationTable", save != nullptr ? save->SavedPlayer.selectedTable : ""},
+                          {"locationCompleteCount", std::to_string(record.finished)},
                           {"gameID", "0"},
                           {"coinbalance", save != nullptr ? save->Coins() : 0}});
 }

@@ -4,6 +4,7 @@
 #include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/PopupUI.h"
+#include "ui/account/RegisterScreen.h"
 #include "ui/options/AudioMenu.h"
 #include "ui/options/HouseRulesMenu.h"
 #include "ui/options/SettingsClose.h"
@@ -22,13 +23,16 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chooser of frames and nameplates, the chat phrases, the table collection and the decks are opened
-// by their own screens' buttons here when those screens are made.
+// The chat phrases report their tap here already; their screen adds the opening when it is made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
+    {"SmackTalk", "Options_Smack_but", nullptr},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
+    {"Tables", "Options_TableCol_but", &OptionsMenu::OpenTables},
+    {"Decks", "Options_Decks_but", &OptionsMenu::OpenDecks},
+    {"AvatarBling", "Options_AvatarBling_but", &OptionsMenu::OpenAvatarBling},
     {"Close", "", &OptionsMenu::Close},
 };
 
@@ -50,18 +54,39 @@ void OptionsMenu::OpenAudio() {
     AudioMenu::ShowUI();
 }
 
-// A registered player goes to the profile screen, anyone else is asked to register first; both
-// screens come with the account work, which adds their openings here.
+// A registered player goes to the profile screen; anyone else is asked to register first.
 void OptionsMenu::OpenProfile() {
     if (!IsOnline()) {
         return;
     }
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr && save->SavedPlayer.isRegistered) {
+        if (ShowProfileMenu) {
+            ShowProfileMenu();
+        }
         return;
     }
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupTwoButton)) {
-        popup->SetData(kRegisterTitle, kRegisterMessage, {}, {});
+        auto yes = [] { RegisterScreen::ShowUI(); };
+        popup->SetData(kRegisterTitle.Text(), kRegisterMessage.Text(), yes, {});
+    }
+}
+
+void OptionsMenu::OpenTables() {
+    if (ShowTableCollection) {
+        ShowTableCollection();
+    }
+}
+
+void OptionsMenu::OpenDecks() {
+    if (ShowDeckChooser) {
+        ShowDeckChooser();
+    }
+}
+
+void OptionsMenu::OpenAvatarBling() {
+    if (ShowAvatarBling) {
+        ShowAvatarBling();
     }
 }
 

@@ -2,10 +2,12 @@
 // The settings hub: one screen of buttons, each opening another settings screen. It stays on the stack,
 // hidden, under the screen it opened, and shows again when that one closes.
 
+#include <functional>
 #include <span>
 #include <string>
 
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/options/MenuButtons.h"
 
 namespace spades {
@@ -13,9 +15,20 @@ namespace spades {
 class OptionsMenu : public FadingScreen<OptionsMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/OptionsMenu";
-    static constexpr auto kRegisterTitle = "Register or Login to access your profile?";
-    static constexpr auto kRegisterMessage =
-        "Registration is required to make changes to your profile, and access other game features.";
+    static constexpr Wording kRegisterTitle{"OptionsMenu", "RegisterTitle",
+                                            "Register or Login to access your profile?"};
+    static constexpr Wording kRegisterMessage{
+        "OptionsMenu", "RegisterMessage",
+        "Registration is required to make changes to your profile, and access other game features."};
+
+    // Opens the profile screen of a registered player; the program sets it, since that screen is built on
+    // this library.
+    static inline std::function<void()> ShowProfileMenu;
+    // The table collection, the card-back chooser and the frame and nameplate chooser, set by the program
+    // for the same reason.
+    static inline std::function<void()> ShowTableCollection;
+    static inline std::function<void()> ShowDeckChooser;
+    static inline std::function<void()> ShowAvatarBling;
 
 protected:
     void OnButtonPressed(const std::string& name) override;
@@ -27,6 +40,9 @@ private:
     void OpenTutorial();
     void OpenAudio();
     void OpenProfile();
+    void OpenTables();
+    void OpenDecks();
+    void OpenAvatarBling();
     void Close();
 };
 

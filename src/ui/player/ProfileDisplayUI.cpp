@@ -45,7 +45,8 @@ void ProfileDisplayUI::SetProfile(const std::optional<PlayerInfo>& shown) {
     if (!shown->socialAvatar.empty()) {
         LoadSpriteFromSocial(shown->socialAvatar);
     }
-    nameText.SetText(shown->displayName.empty() ? kGuestName : shown->displayName);
+    const bool unnamed = shown->displayName.empty() || shown->displayName == kGuestName.own;
+    nameText.SetText(unnamed ? kGuestName.Text() : shown->displayName);
     locationText.SetText(shown->location);
     platformText.SetText(shown->platform);
 }

@@ -13,13 +13,15 @@
 #include "engine/Object.h"
 #include "engine/Picture.h"
 #include "engine/Ref.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class ProfileDisplayUI : public engine::Object {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/PlayerCard";
-    static constexpr auto kGuestName = "Guest";
+    // What a card shows for a player without a name, and for the signed-out player's own "Guest".
+    static constexpr Wording kGuestName{"PlayerCard", "nameText", "Guest"};
 
     // Downloads a social picture by its address and calls back with it, or never when the download fails.
     using PictureFetcher =

@@ -6,8 +6,13 @@
 namespace spades {
 
 void Spinner::Update() {
+    const float degrees = speed * engine::Time::Delta() * speedMultiplier;
+    if (picture.IsBound()) {
+        // The canvas has y down: a clockwise turn is a negative angle in the world and a positive one here.
+        picture.SetRotation(picture.Rotation() - degrees);
+        return;
+    }
     if (engine::Object* turned = Parent()) {
-        const float degrees = speed * engine::Time::Delta() * speedMultiplier;
         turned->SetLocalRotation((turned->LocalRotation() * engine::Quat::Euler(0, 0, degrees)).Normalized());
     }
 }

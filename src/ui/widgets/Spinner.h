@@ -1,7 +1,11 @@
 #pragma once
 // Turns the object it is made under about the view axis, on scaled time: 40 degrees a second clockwise,
-// times its multiplier. A table picture that spins in the store carries one.
+// times its multiplier. A table picture that spins in the store carries one; on a screen it turns a picture
+// of the template instead.
 
+#include <utility>
+
+#include "engine/Handles.h"
 #include "engine/Object.h"
 
 namespace spades {
@@ -18,6 +22,8 @@ public:
     float speed = kConstructedSpeed;
     float SpeedMultiplier() const { return speedMultiplier; }
     void SetSpeedMultiplier(float value) { speedMultiplier = value; }
+    // Turns this picture of a template from now on, rather than the object the spinner is made under.
+    void Turn(engine::Group target) { picture = std::move(target); }
 
 protected:
     void Awake() override { speed = kAwakeSpeed; }
@@ -25,6 +31,7 @@ protected:
 
 private:
     float speedMultiplier = 1;
+    engine::Group picture;
 };
 
 }  // namespace spades

@@ -85,8 +85,8 @@ TEST_F(ScreensTest, LeavingFromThePauseMenuAsksFirstAndOnlyYesLeaves) {
         const char* question;
         int exits;
     };
-    const Case cases[] = {{false, "No", PauseMenu::kSureTitle, 0},
-                          {true, "Yes", PauseMenu::kOnlineSureTitle, 1}};
+    const Case cases[] = {{false, "No", PauseMenu::kSureTitle.own.data(), 0},
+                          {true, "Yes", PauseMenu::kOnlineSureTitle.own.data(), 1}};
     for (const Case& each : cases) {
         int exits = 0;
         engine::Time::SetScale(each.online ? 1 : 0);

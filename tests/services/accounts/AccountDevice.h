@@ -11,6 +11,10 @@
 
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
+#include "economy/GoalHandler.h"
+#include "economy/LocationHandler.h"
+#include "economy/PurchaseHandler.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
 #include "platform/EventWait.h"
@@ -21,6 +25,7 @@
 #include "services/AuthenticationController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/CloudServerHandler.h"
+#include "services/EconomyLink.h"
 #include "services/PlayerDataController.h"
 #include "services/ProfileHandler.h"
 #include "services/ServerDataTimeHandler.h"
@@ -52,11 +57,17 @@ inline bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
     return done();
 }
 
-// One device: its data folder and the services the game holds.
+// One device: its data folder and the services the game holds, the economy's models first, as the game
+// makes them.
 struct Device {
     Device(const std::string& url, fs::path folder, std::string id,
            CloudLeaderboardHandler::Prizes prizes = {})
         : folder(std::move(folder)), prefs(this->folder, {}), save(prefs, {}), connection(url) {
+        goals = engine::Scene::Create<GoalHandler>(nullptr);
+        wallet = engine::Scene::Create<CoinManager>(nullptr);
+        engine::Scene::Create<PurchaseHandler>(nullptr);
+        locations = engine::Scene::Create<LocationHandler>(
+            nullptr, platform::MakeNetworkHttpClient(), url + "/" + LocationHandler::kMenuDocument, &prefs);
         engine::Scene::Create<ServerDataTimeHandler>(nullptr, platform::MakeNetworkHttpClient(), url + "/");
         profile = engine::Scene::Create<ProfileHandler>(nullptr, prefs);
         players = engine::Scene::Create<PlayerDataController>(
@@ -74,6 +85,7 @@ struct Device {
             &platform::WaitForEvents);
         boards = engine::Scene::Create<CloudLeaderboardHandler>(nullptr, *database, std::move(prizes));
         profile->LoadLocally();
+        EconomyLink::Connect();
     }
     ~Device() { engine::Scene::Clear(); }
 
@@ -87,6 +99,9 @@ struct Device {
     engine::Ref<PlayerDataController> players;
     engine::Ref<CloudServerHandler> backend;
     engine::Ref<CloudLeaderboardHandler> boards;
+    engine::Ref<GoalHandler> goals;
+    engine::Ref<CoinManager> wallet;
+    engine::Ref<LocationHandler> locations;
     std::vector<std::string> notices;
 };
 
@@ -100,7 +115,7 @@ inline void Register(Device& device, const std::string& name, const std::string&
     ASSERT_EQ(*answer, std::nullopt) << **answer;
     ASSERT_TRUE(RunUntil([&] {
         return device.backend->HasDeviceChecked() && ServerDataTimeHandler::Instance()->IsDateFetched() &&
-               !device.profile->PendingUpload();
+               !device.profile->PendingUpload() && !device.backend->IsUploading();
     }));
 }
 

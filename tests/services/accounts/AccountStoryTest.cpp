@@ -68,7 +68,7 @@ TEST_F(AccountTest, ARegisteredWinIsFoundOnTheNextDeviceAndTheFirstIsSignedOut) 
         RunUntil([] { return false; }, 2.5);
         auto claim = phone.database->Merge("devices/" + userId, {{"D", std::string(32, 'b')}});
         ASSERT_TRUE(RunUntil([&] { return !phone.notices.empty(); }));
-        EXPECT_EQ(phone.notices.front(), CloudServerHandler::kLoggedOutTitle);
+        EXPECT_EQ(phone.notices.front(), CloudServerHandler::kLoggedOutTitle.own);
         EXPECT_FALSE(phone.backend->IsAuthenticated());
         EXPECT_EQ(phone.save.SavedPlayer.displayName, "Guest");
         EXPECT_EQ(phone.save.Coins(), 0);

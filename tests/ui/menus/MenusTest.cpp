@@ -12,6 +12,7 @@
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
+#include "ui/leaderboards/LeaderboardsMenu.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
 
@@ -143,10 +144,13 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
         const char* button;
         const char* popup;
     } cases[] = {
-        {true, "Register", "ALERT"}, {false, "Register", ""},
-        {true, "Multiplayer", ""},   {false, "Multiplayer", MainMenu::kLoginTitle},
-        {true, "Invite", ""},        {false, "Invite", MainMenu::kLoginTitle},
-        {true, "SinglePlayer", ""},  {false, "SinglePlayer", ""},
+        {true, "Register", "ALERT"},
+        {true, "Multiplayer", ""},
+        {false, "Multiplayer", MainMenu::kLoginTitle.own.data()},
+        {true, "Invite", ""},
+        {false, "Invite", MainMenu::kLoginTitle.own.data()},
+        {true, "SinglePlayer", ""},
+        {false, "SinglePlayer", ""},
     };
     save->HouseTargetScore = 500;
     save->Bags = false;
@@ -162,6 +166,12 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
             Seconds(0.6);
         }
     }
+    save->SavedPlayer.isRegistered = false;
+    static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view("Register"));
+    Frames(1);
+    EXPECT_EQ(PopupTitle(), "");
+    EXPECT_TRUE(spades::LeaderboardsMenu::Instance())
+        << "a player who hasn't registered is shown the full boards";
 }
 
 // With the screen's own times: 4 s of rest, 5 s of scrolling, 4 s at the end, half a second of fade,

@@ -78,9 +78,11 @@ struct BenchConnections::Impl {
                 Fail(index, error, "read");
                 return;
             }
+            const auto arrived = std::chrono::steady_clock::now();
             Connection& connection = *connections[index];
             const auto data = connection.buffer.cdata();
-            events.received(index, std::string_view(static_cast<const char*>(data.data()), data.size()));
+            events.received(index, std::string_view(static_cast<const char*>(data.data()), data.size()),
+                            arrived);
             connection.buffer.consume(connection.buffer.size());
             Read(index);
         });

@@ -2,6 +2,7 @@
 // Many relay connections over WebSocket, all on the thread that runs one io_context, for the load
 // generator. What they carry is up to the caller.
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,7 +24,10 @@ class BenchConnections {
 public:
     struct Events {
         std::function<void(std::size_t index)> opened;
-        std::function<void(std::size_t index, std::string_view text)> received;
+        // `arrived` is when the frame was read, before any other work on it.
+        std::function<void(std::size_t index, std::string_view text,
+                           std::chrono::steady_clock::time_point arrived)>
+            received;
         std::function<void(std::size_t index, std::string why)> failed;
     };
 

@@ -40,7 +40,9 @@ public:
           movesPerTable(static_cast<std::size_t>(std::llround(plan.movesPerSecond * plan.duration.count()))),
           connections(io, target, count,
                       {[this](std::size_t i) { Opened(i); },
-                       [this](std::size_t i, std::string_view text) { Received(i, text); },
+                       [this](std::size_t i, std::string_view text, Clock::time_point arrived) {
+                           Received(i, text, arrived);
+                       },
                        [this](std::size_t i, std::string why) { Failed(i, std::move(why)); }}),
           nextExpected(count, 0),
           timer(io),
@@ -97,7 +99,7 @@ private:
         }
     }
 
-    void Received(std::size_t i, std::string_view text) {
+    void Received(std::size_t i, std::string_view text, Clock::time_point arrived) {
         const auto event = ReadRelayEvent(text);
         if (!event) {
             Failed(i, "unreadable frame: " + event.Error().text);
@@ -114,7 +116,7 @@ private:
                                Seated();
                            }
                        },
-                       [&](const RelayChannelMessage& e) { Moved(i, e.message); },
+                       [&](const RelayChannelMessage& e) { Moved(i, e.message, arrived); },
                        [&](const RelayProbe&) { connections.Send(i, WriteRelayRequest(RelayProbeAnswer{})); },
                        [&](const RelayError& e) {
                            Failed(i, fmt::format("error {}: {}", RelayErrorName(e.code), e.text));
@@ -176,13 +178,14 @@ private:
         });
     }
 
-    void Moved(std::size_t i, const nlohmann::ordered_json& envelope) {
-        const Clock::time_point now = Clock::now();
+    // A move counts as delivered when its frame was read: the reading of the other seats' frames on this one
+    // thread is the load generator's work, not the relay's.
+    void Moved(std::size_t i, const nlohmann::ordered_json& envelope, Clock::time_point arrived) {
         const auto& data = envelope.value("D", nlohmann::ordered_json::object());
         const std::int64_t move = data.value("k", std::int64_t{-1});
         const std::int64_t at = data.value("at", std::int64_t{0});
         ++result.received;
-        result.latencies.Add(static_cast<double>(Nanoseconds(now) - at) / 1e6);
+        result.latencies.Add(static_cast<double>(Nanoseconds(arrived) - at) / 1e6);
         if (move < nextExpected[i]) {
             ++result.outOfOrder;
             return;

@@ -25,8 +25,10 @@ Item {
             objectName: "Close"
         }
 
+        // Named, so that the heading takes the screen's "Title" text in the player's language.
         Heading {
             id: heading
+            objectName: "Title"
             anchors.centerIn: parent
             width: parent.width - 2 * (Theme.squareButton + Theme.spacing)
             horizontalAlignment: Text.AlignHCenter

@@ -1,0 +1,21 @@
+#pragma once
+// A full-screen ad of the game's own: one creative over everything, until the player closes it.
+
+#include <string>
+
+#include "ui/UIBase.h"
+
+namespace spades {
+
+class InterstitialAd : public UIBase {
+public:
+    static constexpr auto kTemplate = "Prefabs/UI/Ads/Interstitial";
+
+    InterstitialAd() { SetName("Interstitial"); }
+
+protected:
+    void Awake() override;
+    void OnButtonPressed(const std::string& name) override;
+};
+
+}  // namespace spades

@@ -1,0 +1,87 @@
+#include "ui/goals/GoalsUI.h"
+
+#include <numeric>
+
+#include <fmt/format.h>
+
+#include "data/StringFormatMethods.h"
+#include "economy/CoinManager.h"
+#include "economy/GoalHandler.h"
+#include "engine/ScreenRegistry.h"
+#include "ui/PopupUI.h"
+#include "ui/locations/Wording.h"
+
+namespace spades {
+namespace {
+
+[[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<GoalsUI>();
+
+}  // namespace
+
+void GoalsUI::Awake() {
+    FadingScreen::Awake();
+    goalList = Find<engine::ScrollView>("goalList");
+    goalLeft = Find<engine::Text>("goalLeft");
+    jackpotButton = Find<engine::Button>("Claim");
+    jackpotCoins = Find<engine::Text>("jackpotCoins");
+}
+
+void GoalsUI::Start() {
+    FadingScreen::Start();
+    SetData();
+}
+
+void GoalsUI::SetData() {
+    GoalHandler* goals = GoalHandler::Instance();
+    if (goals == nullptr) {
+        jackpotButton.SetInteractable(false);
+        return;
+    }
+    GoalSeason& season = goals->GetSeason();
+    for (const GoalInfo& goal : season.Goals) {
+        auto row =
+            engine::Templates::InstantiateIn<GoalElementUI>(GoalElementUI::kTemplate, goalList.Content());
+        if (row) {
+            row->SetData(goal);
+            rows.push_back(row);
+        }
+    }
+    const int counted = std::accumulate(season.CompletedGoals.begin(), season.CompletedGoals.end(), 0);
+    if (counted == static_cast<int>(GoalSeason::kGoalCount)) {
+        season.IsCompleted = true;
+    }
+    jackpotButton.SetInteractable(season.IsCompleted && !season.IsJackpotClaimed);
+    jackpotCoins.SetText(StringFormatMethods::CommaFormatted(season.Reward));
+    goalLeft.SetMarkup(fmt::format("<span style=\"font-size:{}px\">{}</span><br>{}", kGoalsLeftNumberPixels,
+                                   static_cast<int>(GoalSeason::kGoalCount) - counted,
+                                   Wording::Get(kGoalsLeftKey, kGoalsLeft)));
+}
+
+void GoalsUI::OnButtonPressed(const std::string& name) {
+    if (name == "Close") {
+        ScreenManager::Instance()->RemoveScreen();
+    } else if (name == "Claim") {
+        ClaimJackpot();
+    }
+}
+
+// The jackpot is paid once: the claim is kept before the credit, whose save writes both.
+void GoalsUI::ClaimJackpot() {
+    GoalHandler* goals = GoalHandler::Instance();
+    if (goals == nullptr) {
+        return;
+    }
+    GoalSeason& season = goals->GetSeason();
+    if (!season.IsCompleted || season.IsJackpotClaimed) {
+        return;
+    }
+    season.IsJackpotClaimed = true;
+    goals->KeepProgress();
+    if (CoinManager* wallet = CoinManager::Instance()) {
+        wallet->CreditCoins(season.Reward);
+    }
+    jackpotButton.SetInteractable(false);
+    PopupUI::ShowUI(PopupType::PopupSeasonJackpot);
+}
+
+}  // namespace spades

@@ -1,0 +1,38 @@
+#pragma once
+// The store hub: one button for each shop of the game, each opening its shop on top; the shops that need
+// the network open only when the device is online.
+
+#include <functional>
+#include <string>
+
+#include "ui/FadingScreen.h"
+#include "ui/options/MenuButtons.h"
+
+namespace spades {
+
+class StoreMenu : public FadingScreen<StoreMenu> {
+public:
+    static constexpr auto kTemplate = "Prefabs/UI/Store/StoreMenu";
+
+    // Opens the bank; the program sets it, since the bank's screens are built on the main menu and so on
+    // this library.
+    static inline std::function<void()> ShowBank;
+
+protected:
+    void Awake() override;
+    void OnButtonPressed(const std::string& name) override;
+
+private:
+    static const MenuButton<StoreMenu> kButtons[];
+
+    void OpenTables();
+    void OpenDecks();
+    void OpenFrames();
+    void OpenNameplates();
+    void OpenAvatars();
+    void OpenBank();
+    void OnlineOnly();
+    void Close();
+};
+
+}  // namespace spades

@@ -1,0 +1,22 @@
+#include "ui/widgets/MaterialOffsetAnimator.h"
+
+#include "engine/Time.h"
+
+namespace spades {
+
+MaterialOffsetAnimator::MaterialOffsetAnimator(engine::ScrollingImage material, float speed)
+    : Object("MaterialOffsetAnimator"), speed(speed), material(std::move(material)) {}
+
+void MaterialOffsetAnimator::Update() {
+    offset.x += engine::Time::Delta() * speed;
+    // Brought back by one width at a time, so a long run never loses precision and the picture, which
+    // repeats every width, doesn't jump.
+    if (offset.x > 1) {
+        offset.x -= 1;
+    } else if (offset.x < 0) {
+        offset.x += 1;
+    }
+    material.SetTextureOffset(offset);
+}
+
+}  // namespace spades
