@@ -158,7 +158,7 @@ void TablePlayer::SetRules(const std::vector<std::pair<std::string, std::string>
     Send("tap OptionsMenu/Rules");
     Advance(kSettle);
     for (const auto& [control, value] : rules) {
-        Send(fmt::format("set RulesList/{} {}", control, value));
+        Send(fmt::format("set {} {}", control, value));
     }
     Send("tap HouseRulesMenu/Close");
     Advance(kSettle);
