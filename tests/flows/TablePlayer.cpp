@@ -18,7 +18,7 @@ constexpr double kFrame = 1.0 / 60;
 constexpr double kSettle = 1.5;
 constexpr double kDialogFade = 0.6;
 // What the player waits between looks when nothing asks for an answer.
-constexpr double kIdle = 0.5;
+constexpr double kIdle = 1;
 constexpr double kLeaveHand = 0.1;
 // A turn left to itself runs out after its sixteen seconds on the countdown.
 constexpr double kTurnRunsOut = 16.5;
