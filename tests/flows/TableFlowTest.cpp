@@ -186,11 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Bidding the least every hand brings a hand of twice the bid, and taking every book the player
         // can brings bags.
         EventCase{"DoubleSet", kSeed, kBidEveryHand, {.adjustTo = 4}, {"DOUBLE SET!"}},
-        EventCase{"TenBags",
-                  kSeed,
-                  {{"firstHandOpen", "off"}, {"scoreTargetDropdown", "2"}},
-                  {.adjustTo = 4, .takeBooks = true},
-                  {"10 BAGS!"}},
+        EventCase{"TenBags", 9, kBidEveryHand, {.adjustTo = 4, .takeBooks = true}, {"10 BAGS!"}},
         EventCase{"TimeOut", kSeed, {}, {.turnsToLetRunOut = 1}, {"TIME'S UP!"}}),
     [](const ::testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
