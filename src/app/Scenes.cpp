@@ -18,12 +18,14 @@
 #include "engine/Templates.h"
 #include "game/rules/PseudoRandom.h"
 #include "game/table/GameChatEmoticonsHandler.h"
+#include "game/table/ResultsScreen.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
 #include "ui/chat/SmackTalk.h"
 #include "ui/locations/BankMenu.h"
+#include "ui/locations/RewardMiniGame.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/news/AnnouncementController.h"
 #include "ui/news/DeepLinkHandler.h"
@@ -96,6 +98,7 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
     OptionsMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
+    ResultsScreen::ShowCoinGame = [] { RewardMiniGame::Show(PopupType::PopupMiniGame, {}); };
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     // One picker at a time, however fast the chat button is tapped.

@@ -187,6 +187,10 @@ void ResultsScreen::ShareButtonPressed() {
 void ResultsScreen::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseButtonPressed();
+    } else if (name == "earnCoinsButton") {
+        if (ShowCoinGame) {
+            ShowCoinGame();
+        }
     } else if (name == "Share") {
         ShareButtonPressed();
     } else if (name == "Screenshot") {
