@@ -2,6 +2,7 @@
 
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
+#include "app/OnlinePlay.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -190,6 +191,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
+    OnlinePlay::Start(options, *signIn, deviceId.Value());
 }
 
 }  // namespace spades

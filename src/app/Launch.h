@@ -19,6 +19,8 @@ struct Launch {
 
     static constexpr int kBadInput = 2;
     static constexpr int kCantRun = 1;
+    // A second start with a link hands it to the game already running, and ends there.
+    static constexpr int kHandedOver = 0;
 
     struct Failure {
         int exitCode;

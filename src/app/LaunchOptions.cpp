@@ -22,6 +22,10 @@ std::variant<LaunchOptions, std::string> LaunchOptions::Parse(const std::vector<
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         const bool known = option == "--server" || option == "--data-dir" || option == "--settings";
+        if (!known && !option.starts_with("-") && options.link.empty()) {
+            options.link = option;
+            continue;
+        }
         if (!known) {
             return "unknown option '" + option + "'";
         }
