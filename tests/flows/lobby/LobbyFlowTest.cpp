@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -141,6 +142,19 @@ protected:
         }
     }
 
+    // Runs every game in turn until `done` holds, for at most `seconds` of game time: the relay's messages
+    // take real time, however fast the games run.
+    template <class Done>
+    bool RunUntil(Done done, double seconds, double step = 0.5) const {
+        for (double run = 0; run < seconds; run += step) {
+            if (done()) {
+                return true;
+            }
+            RunAll(step, step);
+        }
+        return done();
+    }
+
     // Into random matchmaking, or a private room, past the coin game of videos offered first.
     static void OpenLobby(const Player& player, const char* button) {
         player.Send(std::string("tap ") + button);
@@ -176,7 +190,7 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     Player& ben = AddPlayer("Ben");
     Player& cal = AddPlayer("Cal");
     OpenLobby(ann, "Invite");
-    RunAll(3);
+    RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6);
     const std::string code = ann.Text("MultiplayerInvite/roomCode");
     ASSERT_EQ(code.size(), 6u) << ann.game->ErrorOutput();
     EXPECT_FALSE(Enabled(ann, "MultiplayerInvite/Start")) << "nobody is ready yet";
@@ -192,8 +206,11 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     ben.Send("tap Join");
     ben.Send("advance 0.5");
     ben.Shot("loading-room");
-    RunAll(4);
-    ASSERT_TRUE(ben.Shows("MultiplayerInvited")) << ben.game->ErrorOutput();
+    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+        << "the friend is seated and ready\n"
+        << ben.game->ErrorOutput();
+    RunAll(1);
+    ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
     EXPECT_EQ(ann.Text("Slot0" + std::string(kName)), "Ben");
     EXPECT_TRUE(Enabled(ann, "MultiplayerInvite/Start")) << "the seated friend is ready";
     EXPECT_EQ(Seats(ben, "MultiplayerInvited")[2], "Ann") << "the host is the partner's seat";
@@ -210,7 +227,7 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     EXPECT_EQ(ann.Text("Slot2" + std::string(kName)), "");
 
     ann.Send("tap Start");
-    RunAll(3);
+    RunUntil([&] { return Logged(ben, "The game in the host's room starts"); }, 6);
     EXPECT_TRUE(Logged(ann, "The game in room " + code + " starts")) << ann.game->ErrorOutput();
     EXPECT_TRUE(Logged(ben, "The game in the host's room starts")) << ben.game->ErrorOutput();
     EXPECT_FALSE(Logged(cal, "starts"));
@@ -225,7 +242,8 @@ TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
     OpenLobby(ann, "Multiplayer");
     OpenLobby(ben, "Multiplayer");
     ann.Shot("matchmaking-searching");
-    RunAll(8);
+    RunUntil([&] { return ann.Shows("MultiplayerJoining/Start"); }, 12);
+    RunAll(1);
     ASSERT_TRUE(ann.Shows("MultiplayerJoining/Start")) << "the master may start with another person there";
     EXPECT_FALSE(ben.Shows("MultiplayerJoining/Start"));
     EXPECT_EQ(ben.Text("MultiplayerJoining/waitingForHost"), "Waiting for host to start...");
@@ -236,7 +254,8 @@ TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
     ann.Send("tap Start");
     RunAll(3);
     ann.Shot("matchmaking-starting");
-    RunAll(3);
+    RunUntil([&] { return Logged(ann, "The matched game starts") && Logged(ben, "The matched game starts"); },
+             8);
     for (const Player* player : {&ann, &ben}) {
         EXPECT_TRUE(Logged(*player, "The matched game starts"))
             << player->name << player->game->ErrorOutput();
@@ -252,7 +271,12 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
     for (const char* name : {"Ann", "Ben", "Cal", "Dee"}) {
         OpenLobby(AddPlayer(name), "Multiplayer");
     }
-    RunAll(16);
+    RunUntil(
+        [&] {
+            return std::all_of(players.begin(), players.end(),
+                               [](const auto& player) { return Logged(*player, "The matched game starts"); });
+        },
+        25);
     std::set<std::string> everyone{"Ann", "Ben", "Cal", "Dee"};
     for (const auto& player : players) {
         EXPECT_TRUE(Logged(*player, "The matched game starts"))
@@ -268,7 +292,7 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
     Player& ann = AddPlayer("Ann");
     Player& ben = AddPlayer("Ben");
     OpenLobby(ann, "Invite");
-    RunAll(3);
+    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
     ann.Send("tap Invite1");
     ann.Send("advance 1");
     ann.Send("tap Copy");
@@ -280,20 +304,22 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
                                "' --data-dir '" + ben.folder.string() + "' --server " + server->Url() +
                                " 2>/dev/null";
     ASSERT_EQ(std::system(second.c_str()), 0);
-    RunAll(2);
-    ASSERT_TRUE(ben.Shows("MultiplayerRulesInvitation")) << ben.game->ErrorOutput();
+    ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 5))
+        << ben.game->ErrorOutput();
+    RunAll(1);
     EXPECT_EQ(ben.Text("MultiplayerRulesInvitation/Panel/header"), "Player 2 Invite");
     ben.Shot("rules-invitation");
     ben.Send("tap Accept");
     ben.Send("advance 0.5");
     ben.Shot("loading-invite");
-    RunAll(4);
-    ASSERT_TRUE(ben.Shows("MultiplayerInvited")) << ben.game->ErrorOutput();
+    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+        << "the invitee is seated and ready\n"
+        << ben.game->ErrorOutput();
+    ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
     EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "Ben");
     const auto seats = Seats(ben, "MultiplayerInvited");
     EXPECT_EQ(seats[0], "Ben");
     EXPECT_EQ(seats[3], "Ann") << "the host has the invitee on its left, so the invitee has it on its right";
-    EXPECT_TRUE(Enabled(ann, "MultiplayerInvite/Start"));
 }
 
 }  // namespace

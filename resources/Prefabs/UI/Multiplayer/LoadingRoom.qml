@@ -22,6 +22,7 @@ Item {
         width: parent.width - 2 * Theme.popupInset
         borderColor: Theme.popupBorder
         borderWidth: Theme.popupBorderWidth
+        padding: Theme.margin
 
         Column {
             width: parent.width

@@ -83,7 +83,7 @@ Item {
         x: Theme.margin
         y: header.y + header.height + 100
         width: parent.width - 2 * Theme.margin
-        height: screen.slotHeight + screen.cardHeight + 2 * Theme.spacing
+        height: screen.slotHeight + screen.cardHeight + 4 * Theme.spacing
 
         Column {
             x: (parent.width - width) / 2
@@ -94,14 +94,14 @@ Item {
         }
         Column {
             x: 0
-            y: screen.sideY + screen.cardHeight / 2
+            y: screen.sideY
             spacing: Theme.spacingSmall
             Item { objectName: "Slot1"; width: screen.cardWidth; height: screen.cardHeight }
             SlotButtons { number: "1" }
         }
         Column {
             x: parent.width - width
-            y: screen.sideY + screen.cardHeight / 2
+            y: screen.sideY
             spacing: Theme.spacingSmall
             Item { objectName: "Slot2"; width: screen.cardWidth; height: screen.cardHeight }
             SlotButtons { number: "2" }

@@ -8,7 +8,8 @@ Item {
 
     readonly property int cardWidth: 280
     readonly property int cardHeight: 400
-    readonly property int sideY: seats.height / 2 - cardHeight / 2
+    readonly property int statusHeight: 60
+    readonly property int sideY: (seats.height - statusHeight) / 2 - cardHeight / 2
 
     readonly property url icons: Qt.resolvedUrl("../../../Images/Icons/")
 
@@ -50,40 +51,43 @@ Item {
         x: Theme.margin
         y: header.y + header.height + 100
         width: parent.width - 2 * Theme.margin
-        height: 3 * screen.cardHeight - 2 * Theme.spacing
+        height: actions.y - Theme.mainButtonHeight - 2 * Theme.spacing - y
 
         Item { objectName: "Player2"; x: (parent.width - width) / 2; y: 0; width: screen.cardWidth; height: screen.cardHeight }
         Item { objectName: "Player1"; x: 0; y: screen.sideY; width: screen.cardWidth; height: screen.cardHeight }
         Item { objectName: "Player3"; x: parent.width - width; y: screen.sideY; width: screen.cardWidth; height: screen.cardHeight }
-        Item { objectName: "Player0"; x: (parent.width - width) / 2; y: parent.height - height; width: screen.cardWidth; height: screen.cardHeight }
+        Item { objectName: "Player0"; x: (parent.width - width) / 2; y: parent.height - height - screen.statusHeight; width: screen.cardWidth; height: screen.cardHeight }
+
+        Label {
+            objectName: "waitingForHost"
+            y: parent.height - screen.statusHeight
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            maximumLineCount: 1
+            color: Theme.textSecondary
+            text: "Searching for other players..."
+        }
     }
 
-    Label {
-        objectName: "waitingForHost"
-        x: Theme.margin
-        y: seats.y + seats.height + Theme.spacing
-        width: parent.width - 2 * Theme.margin
-        horizontalAlignment: Text.AlignHCenter
-        maximumLineCount: 2
-        color: Theme.textSecondary
-        text: "Searching for other players..."
-    }
-
-    MainButton {
-        objectName: "Start"
-        x: Theme.margin
-        y: seats.y + seats.height + Theme.spacing + 70
-        width: parent.width - 2 * Theme.margin
-        text: "START GAME"
-        visible: false
-    }
-
-    Button {
-        objectName: "SwitchToInvite"
+    Column {
+        id: actions
         x: Theme.margin
         y: parent.height - Theme.bannerHeight - Theme.margin - height
         width: parent.width - 2 * Theme.margin
-        icon.source: screen.icons + "Users.svg"
-        text: "Play with friends instead"
+        spacing: Theme.spacing
+
+        MainButton {
+            objectName: "Start"
+            width: parent.width
+            text: "START GAME"
+            visible: false
+        }
+
+        Button {
+            objectName: "SwitchToInvite"
+            width: parent.width
+            icon.source: screen.icons + "Users.svg"
+            text: "Play with friends instead"
+        }
     }
 }
