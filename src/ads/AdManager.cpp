@@ -80,6 +80,13 @@ void AdManager::ShowInterstitial() {
     }
     interstitialLoaded = false;
     interstitial = engine::Templates::Instantiate<InterstitialAd>(InterstitialAd::kTemplate, root);
+    if (interstitial) {
+        interstitial->SetOnClosed([] {
+            if (AdManager* manager = Instance()) {
+                manager->OnInterstitialClosed();
+            }
+        });
+    }
     engine::Log::Info("HandleInterstitialOpened event received");
 }
 

@@ -1,6 +1,5 @@
 #include "ads/InterstitialAd.h"
 
-#include "ads/AdManager.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 
@@ -19,9 +18,10 @@ void InterstitialAd::OnButtonPressed(const std::string& name) {
     if (name != "Close") {
         return;
     }
+    const std::function<void()> closed = std::move(onClosed);
     engine::Scene::Destroy(*this);
-    if (AdManager* manager = AdManager::Instance()) {
-        manager->OnInterstitialClosed();
+    if (closed) {
+        closed();
     }
 }
 

@@ -1,7 +1,6 @@
 #include "ads/RewardedVideoAd.h"
 
 #include "ads/AdManager.h"
-#include "data/LocalizationController.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 
@@ -9,20 +8,6 @@ namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<RewardedVideoAd>();
-
-std::string Wording(std::string_view key, std::string_view fallback) {
-    const LocalizationController* texts = LocalizationController::Instance();
-    const auto text = texts != nullptr ? texts->Text(key) : std::nullopt;
-    return std::string(text.value_or(fallback));
-}
-
-// The wording with the seconds in place of its "{}".
-std::string WithSeconds(std::string wording, int seconds) {
-    if (const auto at = wording.find("{}"); at != std::string::npos) {
-        wording.replace(at, 2, std::to_string(seconds));
-    }
-    return wording;
-}
 
 }  // namespace
 
@@ -37,15 +22,14 @@ void RewardedVideoAd::Start() {
 }
 
 engine::Sequence RewardedVideoAd::CountDown() {
-    const std::string format = Wording(kCountdownKey, kCountdownText);
     for (int left = kVideoSeconds; left > 0; --left) {
-        countdown.SetText(WithSeconds(format, left));
+        countdown.SetText(kCountdown.Format(left));
         ShowProgress(static_cast<float>(kVideoSeconds - left) / kVideoSeconds);
         co_await engine::RealSeconds{1};
     }
     ShowProgress(1);
     rewarded = true;
-    countdown.SetText(Wording(kEarnedKey, kEarnedText));
+    countdown.SetText(kEarned.Text());
     if (AdManager* manager = AdManager::Instance()) {
         manager->OnVideoRewarded();
     }

@@ -7,6 +7,7 @@
 #include "engine/Handles.h"
 #include "engine/Sequence.h"
 #include "ui/UIBase.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -16,10 +17,8 @@ public:
     static constexpr int kVideoSeconds = 15;
     static constexpr int kRewardAmount = 1;
     static constexpr auto kRewardType = "coins";
-    static constexpr auto kCountdownKey = "RewardedVideo/Countdown";
-    static constexpr auto kCountdownText = "Reward in {}";
-    static constexpr auto kEarnedKey = "RewardedVideo/Earned";
-    static constexpr auto kEarnedText = "Reward earned!";
+    static constexpr Wording kCountdown{"RewardedVideo", "Countdown", "Reward in {}"};
+    static constexpr Wording kEarned{"RewardedVideo", "Earned", "Reward earned!"};
 
     RewardedVideoAd() { SetName("RewardedVideo"); }
 

@@ -2,7 +2,9 @@
 
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
-#include "app/OnlinePlay.h"
+#include "ads/AppOpenAdManager.h"
+#include "app/IncomingLinks.h"
+#include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
@@ -14,6 +16,7 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "game/loop/GameSimulation.h"
 #include "platform/DeviceId.h"
 #include "platform/EventWait.h"
 #include "platform/HttpClient.h"
@@ -62,6 +65,17 @@ SoundSettings SavedSound() {
             .musicVolume = save->MusicVolume,
             .sfxVolume = save->SfxVolume,
             .playingSongIndex = save->PlayingSongIndex};
+}
+
+// What the configuration document sets for the online table and the ad front; what it leaves out keeps
+// their own defaults.
+void UseConfiguration(const DataFetcher& configuration) {
+    if (configuration.MultiplayerFreezeWaitTime) {
+        GameSimulation::MultiplayerFreezeWaitTime = *configuration.MultiplayerFreezeWaitTime;
+    }
+    if (configuration.RewardedInterstitialRewardSeconds) {
+        AdController::RewardedInterstitialAdReward = *configuration.RewardedInterstitialRewardSeconds;
+    }
 }
 
 // Into the save holder's fields; they reach the file when something saves.
@@ -128,9 +142,9 @@ void GameServices::StartDuringSplash(const LaunchOptions& options) {
     const AppSettings& settings = options.settings;
     engine::Scene::Create<AudioController>(nullptr, AudioController::ReadPlaylist(), SavedSound(),
                                            &KeepSound);
-    engine::Scene::Create<DataFetcher>(nullptr, platform::MakeNetworkHttpClient(),
-                                       settings.Address(settings.configAndroid),
-                                       settings.Address(settings.configAmazon), PlatformOf(settings));
+    engine::Scene::Create<DataFetcher>(
+        nullptr, platform::MakeNetworkHttpClient(), settings.Address(settings.configAndroid),
+        settings.Address(settings.configAmazon), PlatformOf(settings), &UseConfiguration);
     engine::Scene::Create<ServerDataTimeHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                                  settings.Address(settings.timeSource))
         ->KeepAcrossScenes();
@@ -162,6 +176,7 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<LocationBackgroundHandler>(nullptr);
     engine::Scene::Create<AdController>(nullptr);
     engine::Scene::Create<AdManager>(nullptr);
+    engine::Scene::Create<AppOpenAdManager>(nullptr)->LoadAd();
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {
@@ -191,7 +206,8 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileDisplayUI::SetPictureFetcher(&FetchSocialPicture);
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
-    OnlinePlay::Start(options, *signIn, deviceId.Value());
+    OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
+    IncomingLinks::Start(options);
 }
 
 }  // namespace spades

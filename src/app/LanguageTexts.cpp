@@ -23,7 +23,11 @@ void LanguageTexts::Open() {
     texts = std::make_unique<LocalizationController>(
         engine::Settings::GetString(LocalizationController::kLanguageSetting,
                                     LocalizationController::kDefaultLanguage),
-        [](const std::string& path) { return engine::Resources::ReadText(path); }, &ToGameLog);
+        [](const std::string& path) { return engine::Resources::ReadText(path); }, &ToGameLog,
+        // The settings store writes its file at every change.
+        [](const std::string& language) {
+            engine::Settings::SetString(LocalizationController::kLanguageSetting, language);
+        });
     // A template's item takes the text of the key "Template/objectName"; with the default language, or
     // a key the file lacks, it keeps the template's own wording.
     engine::Templates::SetTextLookup([](std::string_view templateName, std::string_view objectName) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/OnlinePlay.h"
+#include "app/IncomingLinks.h"
 
 namespace spades {
 
@@ -17,7 +17,7 @@ std::variant<Launch, Launch::Failure> Launch::Begin(const std::vector<std::strin
         return Failure{kBadInput, *error};
     }
     auto lock = engine::InstanceLock::Acquire(options.dataFolder);
-    if (!lock && !options.link.empty() && OnlinePlay::HandOver(options.dataFolder, options.link)) {
+    if (!lock && !options.link.empty() && IncomingLinks::HandOver(options.dataFolder, options.link)) {
         return Failure{kHandedOver, "the link went to the game already running on data folder " +
                                         options.dataFolder.string()};
     }

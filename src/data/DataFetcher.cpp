@@ -2,20 +2,37 @@
 
 #include <charconv>
 #include <climits>
+#include <span>
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Templates.h"
 
 namespace spades {
 namespace {
 
 constexpr auto kRoot = "Valkrin";
 
+// A text of the build by its key in the language files ("Ticker/Welcome"), in the player's language, as
+// the templates' texts are looked up.
+struct BuildText {
+    std::string_view name;
+    std::string_view own;
+};
+
+std::vector<std::string> InLanguage(std::string_view group, std::span<const BuildText> texts) {
+    std::vector<std::string> worded;
+    for (const BuildText& text : texts) {
+        worded.push_back(engine::Templates::LookUpText(group, text.name).value_or(std::string(text.own)));
+    }
+    return worded;
+}
+
 // The build's own ticker, shown until a document replaces it.
-const std::vector<std::string> kBuildTicker = {
-    "Welcome to Valkrin Spades!",
-    "Bid with care: every bag counts against you.",
-    "Win games to climb the daily, weekly and monthly leaderboards.",
+constexpr BuildText kBuildTicker[] = {
+    {"Welcome", "Welcome to Valkrin Spades!"},
+    {"Bags", "Bid with care: every bag counts against you."},
+    {"Boards", "Win games to climb the daily, weekly and monthly leaderboards."},
 };
 
 // The phrases of the game's end, by the final score difference.
@@ -34,19 +51,26 @@ constexpr PhraseList kPhraseLists[] = {
 
 struct BuildPhrases {
     std::vector<std::string> DataFetcher::*list;
-    std::vector<std::string> texts;
+    BuildText texts[2];
 };
 
-const BuildPhrases kBuildPhrases[] = {
-    {&DataFetcher::Win250Messages, {"A rout! The table is yours.", "Flawless. They never stood a chance."}},
-    {&DataFetcher::Win150Messages, {"A commanding win!", "You ran the table tonight."}},
-    {&DataFetcher::Win50Messages, {"A solid win.", "Well bid, well played."}},
-    {&DataFetcher::WinCloseMessages, {"Won by a whisker!", "That was close. Too close."}},
-    {&DataFetcher::LossCloseMessages, {"So close! One more book would have done it.", "Lost by a hair."}},
-    {&DataFetcher::Loss50Messages, {"Not your night. Shuffle up and go again.", "They had the cards."}},
-    {&DataFetcher::Loss150Messages, {"A tough loss. Time for a new plan.", "Those bags hurt."}},
+constexpr BuildPhrases kBuildPhrases[] = {
+    {&DataFetcher::Win250Messages,
+     {{"Win250a", "A rout! The table is yours."}, {"Win250b", "Flawless. They never stood a chance."}}},
+    {&DataFetcher::Win150Messages,
+     {{"Win150a", "A commanding win!"}, {"Win150b", "You ran the table tonight."}}},
+    {&DataFetcher::Win50Messages, {{"Win50a", "A solid win."}, {"Win50b", "Well bid, well played."}}},
+    {&DataFetcher::WinCloseMessages,
+     {{"WinClosea", "Won by a whisker!"}, {"WinCloseb", "That was close. Too close."}}},
+    {&DataFetcher::LossCloseMessages,
+     {{"LossClosea", "So close! One more book would have done it."}, {"LossCloseb", "Lost by a hair."}}},
+    {&DataFetcher::Loss50Messages,
+     {{"Loss50a", "Not your night. Shuffle up and go again."}, {"Loss50b", "They had the cards."}}},
+    {&DataFetcher::Loss150Messages,
+     {{"Loss150a", "A tough loss. Time for a new plan."}, {"Loss150b", "Those bags hurt."}}},
     {&DataFetcher::Loss250Messages,
-     {"Crushed! Shake it off and deal again.", "Every table has its bad nights."}},
+     {{"Loss250a", "Crushed! Shake it off and deal again."},
+      {"Loss250b", "Every table has its bad nights."}}},
 };
 
 // The document's whole numbers: digits with an optional sign, within 32 bits.
@@ -68,15 +92,16 @@ std::optional<int> WholeNumber(std::string_view text) {
 }  // namespace
 
 DataFetcher::DataFetcher(std::unique_ptr<platform::HttpClient> http, std::string androidUrl,
-                         std::string amazonUrl, BuildPlatform platform)
+                         std::string amazonUrl, BuildPlatform platform, Applied onApplied)
     : Object("DataFetcher"),
       Url_Android(std::move(androidUrl)),
       Url_Amazon(std::move(amazonUrl)),
-      defaultTickerStrings(kBuildTicker),
+      defaultTickerStrings(InLanguage("Ticker", kBuildTicker)),
       platform(platform),
-      http(std::move(http)) {
+      http(std::move(http)),
+      onApplied(std::move(onApplied)) {
     for (const BuildPhrases& phrases : kBuildPhrases) {
-        this->*phrases.list = phrases.texts;
+        this->*phrases.list = InLanguage("Phrases", phrases.texts);
     }
 }
 
@@ -119,6 +144,9 @@ bool DataFetcher::ApplyDocument(std::string_view text) {
     ApplyDirectAd(root);
     ApplyTutorial(root);
     applied = true;
+    if (onApplied) {
+        onApplied(*this);
+    }
     return true;
 }
 

@@ -3,6 +3,7 @@
 // links, the online freeze wait, the rewarded interstitial's seconds and the house ad. It also holds what
 // comes with the build: the platform and the game-over phrases, picked by the final score difference.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,8 +31,12 @@ public:
         std::string contentUrl;
     };
 
+    // Hands the document's values to the parts of the game that read them (the online freeze wait, the
+    // rewarded interstitial's seconds), which this layer can't see.
+    using Applied = std::function<void(const DataFetcher&)>;
+
     DataFetcher(std::unique_ptr<platform::HttpClient> http, std::string androidUrl, std::string amazonUrl,
-                BuildPlatform platform);
+                BuildPlatform platform, Applied onApplied = {});
 
     static DataFetcher* Instance() { return instance.Get(); }
 
@@ -86,6 +91,7 @@ private:
     static inline engine::Ref<DataFetcher> instance;
 
     std::unique_ptr<platform::HttpClient> http;
+    Applied onApplied;
     bool applied = false;
 };
 

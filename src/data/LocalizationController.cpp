@@ -13,8 +13,12 @@ constexpr char kEquals = '=';
 
 }  // namespace
 
-LocalizationController::LocalizationController(std::string language, FileReader readFile, LogSink log)
-    : language(std::move(language)), readFile(std::move(readFile)), log(std::move(log)) {
+LocalizationController::LocalizationController(std::string language, FileReader readFile, LogSink log,
+                                               LanguageStore store)
+    : language(std::move(language)),
+      readFile(std::move(readFile)),
+      log(std::move(log)),
+      store(std::move(store)) {
     instance = this;
     LoadLanguageData();
 }
@@ -38,6 +42,14 @@ void LocalizationController::LoadLanguageData() {
         return;
     }
     languageData = Parse(*file, log);
+}
+
+void LocalizationController::SetLanguage(std::string newLanguage) {
+    language = std::move(newLanguage);
+    if (store) {
+        store(language);
+    }
+    LoadLanguageData();
 }
 
 std::optional<std::string_view> LocalizationController::Text(std::string_view key) const {

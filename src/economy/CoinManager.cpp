@@ -77,8 +77,13 @@ void CoinManager::SetLabel(engine::Text label) {
 
 void CoinManager::ShowBalance() const {
     if (coins && coins->IsBound()) {
-        coins->SetText(StringFormatMethods::CommaFormatted(playerCoins));
+        coins->SetText(BalanceText(playerCoins));
     }
+}
+
+std::string CoinManager::BalanceText(std::int64_t balance) {
+    return balance < 0 ? "-" + StringFormatMethods::CommaFormatted(-balance)
+                       : StringFormatMethods::CommaFormatted(balance);
 }
 
 }  // namespace spades

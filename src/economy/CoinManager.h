@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/Handles.h"
 #include "engine/Object.h"
@@ -17,7 +18,8 @@ class CoinManager : public engine::Object {
 public:
     static constexpr std::int32_t kCoinsToWin = 200;
 
-    // The reachability is asked once, at start; none counts as a device with a network.
+    // The reachability is asked once, at start; none counts as a device with a network. Either way the
+    // balance starts from the saved count, read afresh from the file when there is no network.
     explicit CoinManager(std::unique_ptr<platform::Reachability> reachability = nullptr);
 
     static CoinManager* Instance() { return instance.Get(); }
@@ -32,6 +34,8 @@ public:
 
     // The balance bar's label, when the scene has one.
     void SetLabel(engine::Text label);
+    // A balance as the bar shows it: thousands separated, and a debt with its minus sign.
+    static std::string BalanceText(std::int64_t balance);
 
     std::int32_t playerCoins = 0;
     std::int32_t coinsToWin = kCoinsToWin;

@@ -1,6 +1,7 @@
 #include "services/AuthenticationController.h"
 
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "services/ServerHandler.h"
@@ -28,7 +29,7 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
     ServerHandler* server = ServerHandler::Instance();
     if (server == nullptr) {
         if (callback) {
-            callback(std::string(kRegistrationFailed));
+            callback(kRegistrationFailed.Text());
         }
         return;
     }
@@ -41,7 +42,7 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
             LocalDataManager* save = LocalDataManager::Instance();
             if (!made || save == nullptr) {
                 if (callback) {
-                    callback(std::string(kRegistrationFailed));
+                    callback(kRegistrationFailed.Text());
                 }
                 return;
             }
@@ -57,6 +58,10 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
                 callback(std::nullopt);
             }
             save->AddCoins(kRegistrationGift);
+            // The wallet shows the gift at once; its count is the saved one.
+            if (CoinManager* wallet = CoinManager::Instance()) {
+                wallet->SetCoinAmount(save->Coins(), false);
+            }
             save->Save();
         });
 }

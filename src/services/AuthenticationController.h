@@ -8,12 +8,13 @@
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
 class AuthenticationController : public engine::Object {
 public:
-    static constexpr auto kRegistrationFailed = "Registration Failed";
+    static constexpr Wording kRegistrationFailed{"Accounts", "RegistrationFailed", "Registration Failed"};
     static constexpr int kRegistrationGift = 1000;
     // None when the account was made, else the text to show.
     using Callback = std::function<void(const std::optional<std::string>& error)>;

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/IncomingLinks.h"
 #include "app/Launch.h"
-#include "app/OnlinePlay.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ TEST(LaunchWithALink, HandsTheLinkToTheGameThatHoldsTheDataFolder) {
         const auto second = Launch::Begin({kLink, "--data-dir", folder.string()});
         ASSERT_TRUE(std::holds_alternative<Launch::Failure>(second));
         EXPECT_EQ(std::get<Launch::Failure>(second).exitCode, Launch::kHandedOver);
-        std::ifstream handed(folder / spades::OnlinePlay::kHandedLinkFile);
+        std::ifstream handed(folder / spades::IncomingLinks::kHandedLinkFile);
         std::stringstream text;
         text << handed.rdbuf();
         EXPECT_EQ(text.str(), kLink);
@@ -48,11 +48,6 @@ TEST(LaunchWithALink, HandsTheLinkToTheGameThatHoldsTheDataFolder) {
             << "without a link it is refused";
     }
     fs::remove_all(folder);
-}
-
-TEST(RelayAddress, IsTheServersAddressAsAWebSocketAtRelay) {
-    EXPECT_EQ(spades::OnlinePlay::RelayAddress("http://127.0.0.1:8470"), "ws://127.0.0.1:8470/relay");
-    EXPECT_EQ(spades::OnlinePlay::RelayAddress("https://cards.example/"), "wss://cards.example/relay");
 }
 
 }  // namespace

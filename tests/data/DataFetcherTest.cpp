@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include "engine/Frames.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "support/FakeHttpClient.h"
 
 namespace spades {
@@ -163,6 +166,43 @@ TEST_F(DataFetcherTest, DocumentThatFailsLeavesEveryDefaultWithALineInTheLog) {
         EXPECT_NE(log.find(each.logged), std::string::npos) << each.what << ": " << log;
         engine::Scene::Destroy(*fetcher);
     }
+}
+
+// The game table and the ad front read the freeze wait and the reward's seconds from statics of their
+// own; they hear of an applied document, and of none that failed.
+TEST_F(DataFetcherTest, HandsAnAppliedDocumentsValuesOnOnce) {
+    std::vector<std::pair<std::optional<int>, std::optional<int>>> handed;
+    const auto fetcher = engine::Scene::Create<DataFetcher>(
+        nullptr, std::make_unique<spadestest::FakeHttpClient>(server), kAndroid, kAmazon,
+        BuildPlatform::Android, [&handed](const DataFetcher& applied) {
+            handed.emplace_back(applied.MultiplayerFreezeWaitTime, applied.RewardedInterstitialRewardSeconds);
+        });
+    EXPECT_FALSE(fetcher->ApplyDocument("<Config/>"));
+    EXPECT_TRUE(handed.empty()) << "a document that can't be used is not handed on";
+    EXPECT_TRUE(fetcher->ApplyDocument(
+        "<Valkrin><MultiplayerFreezeWaitTime>90</MultiplayerFreezeWaitTime></Valkrin>"));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].first, 90);
+    EXPECT_EQ(handed[0].second, std::nullopt);
+}
+
+TEST_F(DataFetcherTest, TheBuildsTickerAndPhrasesComeInThePlayersLanguage) {
+    engine::Templates::SetTextLookup(
+        [](std::string_view group, std::string_view name) -> std::optional<std::string> {
+            const std::string key = std::string(group) + "/" + std::string(name);
+            if (key == "Ticker/Welcome") {
+                return "¡Bienvenido a Valkrin Spades!";
+            }
+            return key == "Phrases/Win250a" || key == "Phrases/Win250b"
+                       ? std::optional<std::string>("¡Una paliza!")
+                       : std::nullopt;
+        });
+    const auto fetcher = Fetch(std::nullopt);
+    engine::Templates::SetTextLookup({});
+    EXPECT_EQ(DataFetcher::NewTickerString(), "¡Bienvenido a Valkrin Spades!");
+    EXPECT_EQ(DataFetcher::NewTickerString(), "Bid with care: every bag counts against you.")
+        << "a text the language lacks keeps the build's own";
+    EXPECT_EQ(fetcher->GetPhrase(300), "¡Una paliza!");
 }
 
 TEST_F(DataFetcherTest, AmazonBuildFetchesItsOwnDocument) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "data/LocalizationController.h"
@@ -59,6 +62,19 @@ TEST(LocalizationTest, ALabelIsRewrittenOnceWhenTheLanguageIsNotTheDefault) {
     LocalizationSetter missing("Absent");
     EXPECT_EQ(missing.Refresh(spanish), std::nullopt);
     EXPECT_EQ(missing.Refresh(spanish), std::nullopt);
+}
+
+TEST(LocalizationTest, AnotherLanguageIsKeptAtOnceAndItsTextsReplaceTheOldOnes) {
+    std::vector<std::string> kept;
+    LocalizationController controller(
+        "en", Files({{"Files/gametext-en", "Play=Play"}, {"Files/gametext-es", "Play=Jugar"}}), {},
+        [&kept](const std::string& language) { kept.push_back(language); });
+    controller.SetLanguage("es");
+    EXPECT_EQ(controller.Language(), "es");
+    EXPECT_EQ(controller.Text("Play"), "Jugar");
+    EXPECT_EQ(kept, std::vector<std::string>{"es"});
+    LocalizationSetter label("Play");
+    EXPECT_EQ(label.Refresh(controller), "Jugar");
 }
 
 }  // namespace

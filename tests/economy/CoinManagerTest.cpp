@@ -52,5 +52,29 @@ TEST_F(CoinManagerTest, SettingTheBalanceDoesNotSave) {
     EXPECT_EQ(SavedCoins(), 100) << "the cloud profile's or the logout's count is saved by its caller";
 }
 
+// The wallet takes the saved count when it starts, with a network or without, and the bar shows a debt
+// with its minus sign.
+TEST_F(CoinManagerTest, StartsFromTheSavedCountAndShowsADebtWithItsSign) {
+    save.SetCoins(7000);
+    enginetest::RunFrames(1);
+    EXPECT_EQ(wallet->playerCoins, 7000) << "a device with a network";
+    save.Save();
+    save.SetCoins(9);  // not in the file
+    class Offline : public platform::Reachability {
+        bool IsReachable() const override { return false; }
+        void SetOverride(std::optional<bool>) override {}
+    };
+    const auto offline = engine::Scene::Create<CoinManager>(nullptr, std::make_unique<Offline>());
+    enginetest::RunFrames(1);
+    EXPECT_EQ(offline->playerCoins, 7000) << "without a network the save is read afresh";
+    const struct {
+        std::int64_t balance;
+        const char* shown;
+    } cases[] = {{0, "0"}, {999, "999"}, {1005, "1,005"}, {-200, "-200"}, {-1234567, "-1,234,567"}};
+    for (const auto& each : cases) {
+        EXPECT_EQ(CoinManager::BalanceText(each.balance), each.shown);
+    }
+}
+
 }  // namespace
 }  // namespace spades

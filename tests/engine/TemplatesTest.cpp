@@ -129,6 +129,10 @@ TEST_F(Templated, AHandleTheTemplateLacksIsAnErrorNamingBothUnlessOptional) {
         EXPECT_EQ(Templates::BindingErrors() - before, each.errors) << each.name;
         EXPECT_EQ(bound, each.errors == 0 && std::string(each.name) != "Missing") << each.name;
     }
+    const int before = Templates::BindingErrors();
+    EXPECT_FALSE(screen->Find<engine::ScrollingImage>("Photo", Presence::Optional).IsBound())
+        << "a plain picture has no texture offset to scroll by";
+    EXPECT_EQ(Templates::BindingErrors() - before, 1);
 }
 
 TEST_F(Templated, ADestroyedScreensTemplateIsFreedAtTheEndOfTheFrameWithNoEventLoop) {

@@ -28,9 +28,11 @@ Item {
     Slider { objectName: "Volume"; x: 40; y: 400; width: 400; height: 80; from: 0; to: 1 }
     ComboBox { objectName: "Order"; x: 40; y: 500; width: 400; height: 80; model: ["SDCH", "HCDS"] }
     TextField { objectName: "Email"; x: 40; y: 600; width: 600; height: 90 }
+    Button { objectName: "Below"; x: 40; y: 1120; width: 300; height: 60; text: "Below" }
     Flickable {
         objectName: "List"; x: 40; y: 800; width: 600; height: 300; contentHeight: 2000; clip: true
         Button { objectName: "Deep"; y: 1500; width: 300; height: 100; text: "Deep" }
+        Button { objectName: "Spill"; y: 320; width: 300; height: 60; text: "Spill" }
     }
     Item { objectName: "Table"; y: 1200; width: 1080; height: 720 }
 }
@@ -73,7 +75,8 @@ TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNot) {
     };
     const Case cases[] = {
         {"tap Close", nullptr},     {"tap Off", "disabled"}, {"tap Hidden", "covered by 'Controls/Veil'"},
-        {"tap Deep", nullptr},  // scrolled into view first
+        {"tap Below", nullptr},  // the list drawn over it clips its row away
+        {"tap Deep", nullptr},   // scrolled into view first
         {"tap Close 1", "found 1"},
     };
     for (const Case& each : cases) {
@@ -85,7 +88,7 @@ TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNot) {
         }
     }
     driver.Handle("advance 0.1");
-    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"Close", "Deep"}));
+    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"Close", "Below", "Deep"}));
 }
 
 TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheirValues) {

@@ -52,6 +52,8 @@ TEST(Driver, StartsInTheMainSceneAndAnswersEveryCommandOnALine) {
         {"advance soon", false},
         {"set Room 1", false},
         {"type Room hello", false},
+        {"window 50 50", false},
+        {"window 400", false},
         {"dance", false},
         {"", false},
     };
@@ -73,6 +75,15 @@ TEST(Driver, WritesAScreenshotAndNothingOutsideItsDataFolder) {
     EXPECT_TRUE((*answer)["ok"].get<bool>()) << answer->dump();
     EXPECT_EQ((*answer)["size"], nlohmann::ordered_json({1080, 1920}));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+    // A small window shows the whole canvas scaled down, and a tap by canvas pixels still lands.
+    ASSERT_TRUE(driver.Send("window 405 720"));
+    const auto small = driver.Send("shot " + shot.string());
+    ASSERT_TRUE(small);
+    EXPECT_EQ((*small)["size"], nlohmann::ordered_json({405, 720})) << small->dump();
+    ASSERT_TRUE(driver.Send("advance 3"));
+    const auto tap = driver.Send("tap Close");  // the first launch's push explainer
+    ASSERT_TRUE(tap);
+    EXPECT_TRUE((*tap)["ok"].get<bool>()) << tap->dump();
     EXPECT_EQ(driver.Quit(), 0);
 }
 

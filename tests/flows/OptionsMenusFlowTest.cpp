@@ -249,6 +249,9 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
     ASSERT_TRUE(Steps(driver, {"tap RegisterScreen/Close", kSettle}));
     EXPECT_FALSE(SeenIn(*driver.Send("look"), "OptionsMenu", "Profile").is_null())
         << "the options menu waited under it";
+    // The chat phrases' button reports its tap before its screen exists.
+    ASSERT_TRUE(Steps(driver, {"tap SmackTalk", kSettle}));
+    EXPECT_EQ(NamedEvents(folder).back(), "Options_Smack_but");
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 

@@ -184,6 +184,7 @@ const Driver::Command Driver::kCommands[] = {
     {"popup", &Driver::Popup},     {"open", &Driver::Open},
     {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
+    {"window", &Driver::Window},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -431,6 +432,28 @@ Driver::Answer Driver::Shot(const Words& words, std::string_view rest) {
     Answer answer = Ok();
     answer["size"] = {image.width(), image.height()};
     return answer;
+}
+
+// The window's size in screen pixels, as a player would drag it; the canvas scales to fit, so `shot`
+// shows what a small window makes of each screen.
+Driver::Answer Driver::Window(const Words& words, std::string_view) {
+    constexpr int kSmallest = 100;
+    constexpr int kLargest = 4096;
+    int size[2] = {0, 0};
+    bool fine = words.size() == 3;
+    for (int i = 0; fine && i < 2; ++i) {
+        const std::string& text = words[i + 1];
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size[i]);
+        fine = error == std::errc() && end == text.data() + text.size() && size[i] >= kSmallest &&
+               size[i] <= kLargest;
+    }
+    if (!fine) {
+        return Error(
+            fmt::format("window takes a width and a height from {} to {} pixels", kSmallest, kLargest));
+    }
+    engine::Runtime::Instance().Window()->resize(size[0], size[1]);
+    Frame();
+    return Ok();
 }
 
 Driver::Answer Driver::Seed(const Words& words, std::string_view) {

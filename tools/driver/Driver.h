@@ -45,6 +45,7 @@ private:
     Answer Quit(const Words& words, std::string_view rest);
     Answer Popup(const Words& words, std::string_view rest);
     Answer Open(const Words& words, std::string_view rest);
+    Answer Window(const Words& words, std::string_view rest);
     Answer Ads(const Words& words, std::string_view rest);
     Answer Register(const Words& words, std::string_view rest);
 

@@ -149,14 +149,19 @@ QQuickItem* Topmost(QQuickItem* item, QPointF canvasPoint) {
     if (!item->isVisible() || item->opacity() <= 0) {
         return nullptr;
     }
+    QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
+    const QPointF local = item->mapFromItem(canvas, canvasPoint);
+    // A clipping item's children take no press outside it, as on screen: rows scrolled out of a list
+    // cover nothing.
+    if (item->clip() && !item->contains(local)) {
+        return nullptr;
+    }
     auto children = InDrawingOrder(item);
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
         if (QQuickItem* found = Topmost(*child, canvasPoint)) {
             return found;
         }
     }
-    QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
-    const QPointF local = item->mapFromItem(canvas, canvasPoint);
     const bool takesPress = item->acceptedMouseButtons() != Qt::NoButton || item->acceptTouchEvents();
     return takesPress && item->isEnabled() && item->contains(local) ? item : nullptr;
 }

@@ -59,13 +59,14 @@ Item {
         y: body.y + body.height + Theme.spacing
         width: parent.width - 2 * Theme.margin
         height: screen.versionHeight
+        text: "Version 1.0"
 
         contentItem: Label {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             color: Theme.textSecondary
             font.pixelSize: Theme.fontSmall
-            text: "Version 1.0"
+            text: parent.text
         }
     }
 }

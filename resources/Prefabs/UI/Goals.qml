@@ -41,17 +41,33 @@ Item {
             implicitWidth: screen.inner
             implicitHeight: Theme.mainButtonHeight + Theme.buttonHeight
 
-            Text {
-                objectName: "goalLeft"
+            Column {
                 width: screen.leftWidth
                 anchors.verticalCenter: parent.verticalCenter
-                horizontalAlignment: Text.AlignHCenter
-                textFormat: Text.StyledText
-                font.family: Theme.headingFont
-                font.weight: Font.Bold
-                font.pixelSize: Theme.fontSmall
-                color: Theme.heading
-                text: ""
+
+                Text {
+                    objectName: "goalLeftCount"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    font.family: Theme.headingFont
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.fontHeading * 1.25
+                    color: Theme.heading
+                    text: "10"
+                }
+
+                Text {
+                    objectName: "goalLeft"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    font.family: Theme.headingFont
+                    font.weight: Font.Bold
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.heading
+                    text: "GOALS LEFT"
+                }
             }
 
             Column {

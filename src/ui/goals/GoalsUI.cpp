@@ -2,14 +2,11 @@
 
 #include <numeric>
 
-#include <fmt/format.h>
-
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/PopupUI.h"
-#include "ui/locations/Wording.h"
 
 namespace spades {
 namespace {
@@ -22,6 +19,7 @@ void GoalsUI::Awake() {
     FadingScreen::Awake();
     goalList = Find<engine::ScrollView>("goalList");
     goalLeft = Find<engine::Text>("goalLeft");
+    goalLeftCount = Find<engine::Text>("goalLeftCount");
     jackpotButton = Find<engine::Button>("Claim");
     jackpotCoins = Find<engine::Text>("jackpotCoins");
 }
@@ -52,9 +50,8 @@ void GoalsUI::SetData() {
     }
     jackpotButton.SetInteractable(season.IsCompleted && !season.IsJackpotClaimed);
     jackpotCoins.SetText(StringFormatMethods::CommaFormatted(season.Reward));
-    goalLeft.SetMarkup(fmt::format("<span style=\"font-size:{}px\">{}</span><br>{}", kGoalsLeftNumberPixels,
-                                   static_cast<int>(GoalSeason::kGoalCount) - counted,
-                                   Wording::Get(kGoalsLeftKey, kGoalsLeft)));
+    goalLeftCount.SetText(std::to_string(static_cast<int>(GoalSeason::kGoalCount) - counted));
+    goalLeft.SetText(kGoalsLeft.Text());
 }
 
 void GoalsUI::OnButtonPressed(const std::string& name) {

@@ -7,6 +7,7 @@
 #include "engine/Handles.h"
 #include "engine/Ref.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/goals/GoalElementUI.h"
 
 namespace spades {
@@ -14,10 +15,7 @@ namespace spades {
 class GoalsUI : public FadingScreen<GoalsUI, PushesItself::WhenStarted> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Goals";
-    static constexpr auto kGoalsLeftKey = "Goals/GoalsLeft";
-    static constexpr auto kGoalsLeft = "GOALS LEFT";
-    // The number of goals left, in type this size over the words.
-    static constexpr int kGoalsLeftNumberPixels = 80;
+    static constexpr Wording kGoalsLeft{"Goals", "GoalsLeft", "GOALS LEFT"};
 
     // Rows for the season's goals, the goals left and the jackpot's state; once, when the screen starts.
     void SetData();
@@ -32,6 +30,8 @@ protected:
 
 private:
     engine::ScrollView goalList;
+    // The number of goals left, large, over the words.
+    engine::Text goalLeftCount;
     engine::Text goalLeft;
     engine::Button jackpotButton;
     engine::Text jackpotCoins;

@@ -9,8 +9,8 @@
 #include "services/AnalyticsController.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/LeaderboardManager.h"
+#include "ui/locations/RewardMiniGame.h"
 #include "ui/options/SettingsClose.h"
-#include "ui/profile/Wording.h"
 
 namespace spades {
 namespace {
@@ -117,8 +117,8 @@ void LeaderboardsMenu::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseTopScreen();
     } else if (name == "MoreCoins") {
-        // The coin mini-game opens here once the game has one.
         AnalyticsController::LogEvent(isDaily ? "Leaders_DayGFC_but" : "Leaders_MonthGFC_but");
+        RewardMiniGame::Show(PopupType::PopupMiniGame, {});
     } else if (name == "WeeklyPrizes") {
         AnalyticsController::LogEvent("Leaders_WeeklyPrize_but");
         ShowWeeklyPrizes(true);
@@ -155,8 +155,7 @@ void LeaderboardsMenu::ShowLeaderboard(std::string_view name) {
         LoadPlayers(std::nullopt);
         SetOwnRank(nullptr);
     }
-    prizeButton.SetLabel(isDaily ? Wording("LeaderboardsMenu/WeeklyPrizes", kDailyPrizes)
-                                 : Wording("LeaderboardsMenu/WeeklyPrizesLabel", kWeeklyPrizes));
+    prizeButton.SetLabel(isDaily ? kDailyPrizes.Text() : kWeeklyPrizes.Text());
     AnalyticsController::LogCustomEvent("leaderboardOpened", {{"leaderboardType", NamesOf(type).analytics}});
 }
 
@@ -208,8 +207,7 @@ void LeaderboardsMenu::LoadPlayers(const CloudLeaderboard::Players& list) {
 
 // The first place in its row, or the note that the board has no entries yet.
 void LeaderboardsMenu::ShowListState() {
-    noDataAvailableObject.SetText(loading ? Wording("LeaderboardsMenu/noDataAvailableObject", kLoading)
-                                          : Wording("LeaderboardsMenu/NoEntries", kNoEntries));
+    noDataAvailableObject.SetText(loading ? kLoading.Text() : kNoEntries.Text());
     noDataAvailableObject.SetVisible(!boardHasEntries);
     if (leader) {
         leader->SetActive(boardHasEntries);
@@ -218,11 +216,8 @@ void LeaderboardsMenu::ShowListState() {
 
 void LeaderboardsMenu::SetOwnRank(const LeaderboardPlayerInfo* entry) {
     const bool ranked = entry != nullptr && entry->Rank > 0;
-    playerRank.SetText(ranked
-                           ? Wording("LeaderboardsMenu/RankPrefix", kRankPrefix) + std::to_string(entry->Rank)
-                           : std::string(kNoRank));
-    playerWins.SetText(Wording("LeaderboardsMenu/WinsPrefix", kWinsPrefix) +
-                       std::to_string(entry != nullptr ? entry->Wins : 0));
+    playerRank.SetText(ranked ? kRankPrefix.Text() + std::to_string(entry->Rank) : std::string(kNoRank));
+    playerWins.SetText(kWinsPrefix.Text() + std::to_string(entry != nullptr ? entry->Wins : 0));
 }
 
 void LeaderboardsMenu::ShowWeeklyPrizes(bool show) {

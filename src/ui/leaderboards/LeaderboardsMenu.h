@@ -10,6 +10,7 @@
 #include "engine/Handles.h"
 #include "services/CloudLeaderboard.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/leaderboards/LeaderboardPlayerUI.h"
 #include "ui/leaderboards/WeeklyPrizeTablesUI.h"
 
@@ -18,13 +19,13 @@ namespace spades {
 class LeaderboardsMenu : public FadingScreen<LeaderboardsMenu> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Leaderboard/LeaderboardsMenu";
-    static constexpr auto kDailyPrizes = "Daily Prizes";
-    static constexpr auto kWeeklyPrizes = "Weekly Prizes";
-    static constexpr auto kRankPrefix = "Current Rank: ";
+    static constexpr Wording kDailyPrizes{"LeaderboardsMenu", "WeeklyPrizes", "Daily Prizes"};
+    static constexpr Wording kWeeklyPrizes{"LeaderboardsMenu", "WeeklyPrizesLabel", "Weekly Prizes"};
+    static constexpr Wording kRankPrefix{"LeaderboardsMenu", "RankPrefix", "Current Rank: "};
     static constexpr auto kNoRank = "--";
-    static constexpr auto kWinsPrefix = "Wins: ";
-    static constexpr auto kLoading = "Loading the board...";
-    static constexpr auto kNoEntries = "Nobody has won on this board yet.";
+    static constexpr Wording kWinsPrefix{"LeaderboardsMenu", "WinsPrefix", "Wins: "};
+    static constexpr Wording kLoading{"LeaderboardsMenu", "noDataAvailableObject", "Loading the board..."};
+    static constexpr Wording kNoEntries{"LeaderboardsMenu", "NoEntries", "Nobody has won on this board yet."};
 
     // One tab: its switch, which is on while the tab is the current one, and its button.
     struct ButtonData {

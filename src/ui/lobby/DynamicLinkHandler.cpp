@@ -97,6 +97,10 @@ void DynamicLinkHandler::OnDynamicLink(const std::string& link) {
     }
     SlotIndex = invite->slot;
     InviterUserId = invite->inviterUserId;
+    // The link waits for the relay connection, which it asks for when there is none yet.
+    if (!transport.IsConnected) {
+        transport.ConnectToServer(false, {});
+    }
     ConsumeInvite();
 }
 

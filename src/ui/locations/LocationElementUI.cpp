@@ -9,9 +9,10 @@
 #include "economy/LocationHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/PopupUI.h"
+#include "ui/Wording.h"
 #include "ui/locations/LocationBackgroundHandler.h"
 #include "ui/locations/LocationsUI.h"
-#include "ui/locations/Wording.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace spades {
 namespace {
@@ -19,6 +20,12 @@ namespace {
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<LocationElementUI>();
 
 constexpr auto kNoMayor = "-";
+constexpr Wording kCoinsRequired{"LocationCard", "CoinsRequired", "2.) {} coins"};
+constexpr Wording kChecking{"LocationCard", "Checking", "Checking..."};
+constexpr Wording kUnlock{"LocationCard", "Unlock", "UNLOCK"};
+constexpr Wording kNotEnoughTitle{"LocationCard", "NotEnoughTitle", "Not enough coins!"};
+constexpr Wording kNotEnoughMessage{"LocationCard", "NotEnoughMessage", "You don't have enough coins"};
+constexpr Wording kBackToLocations{"LocationCard", "BackToLocations", "Back to Locations"};
 
 bool SameLetters(std::string_view a, std::string_view b) {
     return std::ranges::equal(
@@ -48,6 +55,7 @@ void LocationElementUI::UnlockRequirementObjects::ShowAnswer(bool met) const {
 void LocationElementUI::Awake() {
     panelModuleBG = Find<engine::Image>("panelModuleBG");
     mainObject = Find<engine::Group>("mainObject");
+    cardControls = Find<engine::Group>("cardControls");
     houseRulesObject = Find<engine::Group>("houseRulesObject");
     leadersObject = Find<engine::Group>("leadersObject");
     title = Find<engine::Text>("title");
@@ -90,8 +98,7 @@ void LocationElementUI::SetLocation(const LocationInfo& shown) {
     giftReward.SetText("+ " + location.giftPrize);
     giftRewardName.SetText(location.giftPrizeName);
     tableReq.SetText("1.) " + location.tableRequirement);
-    coinsReq.SetText(Wording::With("LocationCard/CoinsRequired", "2.) {} coins",
-                                   StringFormatMethods::CommaFormatted(location.coinRequirement)));
+    coinsReq.SetText(kCoinsRequired.Format(StringFormatMethods::CommaFormatted(location.coinRequirement)));
     fakeReq.SetText("3.) " + location.fakeRequirement);
     wins.SetText(std::to_string(record.wins) + "/" + std::to_string(location.wins));
     penalty.SetText(std::to_string(location.penalty));
@@ -136,8 +143,13 @@ engine::Sequence LocationElementUI::WaitForMayor() {
     }
 }
 
+// Only the focused card shows its controls: the ones beside it would be pressed half off the screen.
 void LocationElementUI::Focus(bool focus) {
     isFocused = focus;
+    cardControls.SetVisible(focus);
+    if (!focus) {
+        ShowPanel(mainObject);
+    }
     if (focus) {
         playButton.SetLabel(location.playText);
         playButton.SetInteractable(isUnlocked);
@@ -188,6 +200,8 @@ void LocationElementUI::OnButtonPressed(const std::string& name) {
     } else if (name == "Leaders") {
         ShowPanel(leadersObject);
         leaders.Shown();
+    } else if (name == "tableButton") {
+        OnTablePressed();
     } else if (name == "RulesBack" || name == "LeadersBack") {
         ShowPanel(mainObject);
     }
@@ -210,9 +224,15 @@ void LocationElementUI::OnUnlockPressed() {
     Unlock();
 }
 
+void LocationElementUI::OnTablePressed() {
+    if (const auto tables = TableSelectionMenu::ShowUI()) {
+        tables->SetBackText(kBackToLocations.Text());
+    }
+}
+
 // Scaled time: one row answers a second.
 engine::Sequence LocationElementUI::CheckRequirements() {
-    unlockButton.SetLabel(Wording::Get("LocationCard/Checking", "Checking..."));
+    unlockButton.SetLabel(kChecking.Text());
     unlockButton.SetInteractable(false);
     for (const UnlockRequirementObjects* row : {&tableReqObjs, &coinsReqObjs, &fakeReqObjs}) {
         row->ShowLoaderOnly();
@@ -227,7 +247,7 @@ engine::Sequence LocationElementUI::CheckRequirements() {
     co_await engine::Seconds{kCheckStepSeconds};
     fakeReqObjs.ShowAnswer(true);
     const bool missing = !hasTable || !hasCoins;
-    unlockButton.SetLabel(missing ? Wording::Get("LocationCard/Unlock", "UNLOCK") : location.gotoText);
+    unlockButton.SetLabel(missing ? kUnlock.Text() : location.gotoText);
     unlockButton.SetInteractable(true);
     hasRequirementChecked = !missing;
     missingReq.SetVisible(missing);
@@ -252,8 +272,7 @@ bool LocationElementUI::PlayLocation() {
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save == nullptr || save->Coins() < location.entryfee) {
         PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(Wording::Get("LocationCard/NotEnoughTitle", "Not enough coins!"),
-                      Wording::Get("LocationCard/NotEnoughMessage", "You don't have enough coins"), {}, {});
+            ->SetData(kNotEnoughTitle.Text(), kNotEnoughMessage.Text(), {}, {});
         return false;
     }
     LocationHandler::LocationId = location.id;

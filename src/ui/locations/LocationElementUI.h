@@ -44,6 +44,8 @@ public:
     void OnUnlockPressed();
     // False, with the notice, when the saved coins don't cover the fee.
     bool PlayLocation();
+    // The player's tables, with their way back named for the carousel.
+    void OnTablePressed();
 
     bool HasRequiredTable() const;
     bool HasRequiredCoins() const;
@@ -68,6 +70,7 @@ private:
 
     engine::Image panelModuleBG;
     engine::Group mainObject;
+    engine::Group cardControls;
     engine::Group houseRulesObject;
     engine::Group leadersObject;
     engine::Text title;

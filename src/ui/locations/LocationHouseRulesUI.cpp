@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "game/rules/HouseRules.h"
-#include "ui/locations/Wording.h"
+#include "ui/Wording.h"
 
 namespace spades {
 namespace {
@@ -31,23 +31,29 @@ constexpr SwitchName kSwitches[] = {
     {"powerClockText", &LocationHouseRules::powerClock},
 };
 
+constexpr Wording kOn{"LocationCard", "On", "ON"};
+constexpr Wording kOff{"LocationCard", "Off", "OFF"};
+constexpr Wording kHalf{"LocationCard", "Half", "HALF"};
+constexpr Wording kFull{"LocationCard", "Full", "FULL"};
+constexpr Wording kNormal{"LocationCard", "Normal", LocationHouseRulesUI::kNormalDifficulty};
+
 bool IsDiamondDeuce(std::string text) {
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
     return text == kDiamondDeuce;
 }
 
 std::string OnOff(bool on) {
-    return on ? Wording::Get("LocationCard/On", "ON") : Wording::Get("LocationCard/Off", "OFF");
+    return on ? kOn.Text() : kOff.Text();
 }
 
 std::string DoubleSetName(std::int32_t doubleSet) {
     switch (doubleSet) {
         case HouseRules::kDoubleSetHalf:
-            return Wording::Get("LocationCard/Half", "HALF");
+            return kHalf.Text();
         case HouseRules::kDoubleSetFull:
-            return Wording::Get("LocationCard/Full", "FULL");
+            return kFull.Text();
         default:
-            return Wording::Get("LocationCard/Off", "OFF");
+            return kOff.Text();
     }
 }
 
@@ -77,7 +83,7 @@ void LocationHouseRulesUI::SetRules(const LocationInfo& shown) {
     targetScore.SetText(std::to_string(rules.score));
     doubleSetText.SetText(DoubleSetName(rules.doubleSet));
     highDeuce.SetPicture(IsDiamondDeuce(rules.highDeuce) ? kDiamondDeucePicture : kSpadesDeucePicture);
-    difficulty.SetText(Wording::Get("LocationCard/Normal", kNormalDifficulty));
+    difficulty.SetText(kNormal.Text());
 }
 
 void LocationHouseRulesUI::SetRulesIntoGame() const {

@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Templates.h"
 #include "services/CloudLeaderboardHandler.h"
-#include "ui/locations/LeaderRow.h"
+#include "ui/leaderboards/LeaderboardPlayerUI.h"
 #include "ui/locations/LocationElementUI.h"
 
 namespace spades {
@@ -42,9 +42,9 @@ void LocationLeadersUI::LoadPlayers(const std::optional<std::vector<LeaderboardP
     engine::Log::Info("Players: {}", list.size());
     noDataAvailableObject.SetVisible(false);
     hasPlayersLoaded = true;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        if (auto row = engine::Templates::InstantiateIn<LeaderRow>(kRowTemplate, rows.Content())) {
-            row->SetData(list[i], i == 0);
+    for (const LeaderboardPlayerInfo& entry : list) {
+        if (auto row = LeaderboardPlayerUI::Make(rows.Content())) {
+            row->SetData(entry);
         }
     }
 }

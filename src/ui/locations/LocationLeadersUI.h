@@ -15,8 +15,6 @@ namespace spades {
 
 class LocationLeadersUI {
 public:
-    static constexpr auto kRowTemplate = "Prefabs/UI/Locations/LeaderRow";
-
     explicit LocationLeadersUI(engine::Object& card);
     LocationLeadersUI() = default;
 

@@ -24,7 +24,8 @@ public:
 
     // The focused card's place in the list of shown locations; it outlives the screen.
     static inline std::int32_t currentLocation = kOpeningCard;
-    // The next opening shows the card last focused instead of the second one.
+    // The next opening shows the card last focused instead of the second one: set when the player
+    // plays a location again, so that the next game is paid for on its card like the first.
     static inline bool ShowLastLocation = false;
 
     // The card background of a location, by its id; the first one for an id it has none for.

@@ -9,7 +9,6 @@
 #include "engine/Random.h"
 #include "services/AnalyticsController.h"
 #include "ui/PopupUI.h"
-#include "ui/locations/Wording.h"
 
 namespace spades {
 namespace {
@@ -38,7 +37,7 @@ void RewardMiniGame::Show(int start, PopupType popup, EndCallback onEnd) {
         End(onEnd, ResultCode::VideoFinished);
         return;
     }
-    const std::string title = start == 0 ? std::string() : Wording::Get(kTryAgainKey, kTryAgain);
+    const std::string title = start == 0 ? std::string() : kTryAgain.Text();
     PopupUI::ShowUI(popup)->SetData(
         title, "", [start, popup, onEnd] { Accept(start, popup, onEnd); },
         [start, onEnd] {
@@ -64,7 +63,7 @@ void RewardMiniGame::Accept(int start, PopupType popup, EndCallback onEnd) {
         }
     };
     PopupUI::ShowUI(PopupType::PopupDescriptionOnly)
-        ->SetData("", Wording::Get(kNotAvailableKey, kNotAvailable), endOnce, {})
+        ->SetData("", kNotAvailable.Text(), endOnce, {})
         .SetOnDestroyAction(endOnce)
         .DestroyAfter(kNoticeSeconds);
 }
@@ -81,7 +80,7 @@ void RewardMiniGame::OnVideo(int start, PopupType popup, EndCallback onEnd, bool
         wallet->CreditCoins(prize);
     }
     PopupUI::ShowUI(PopupType::PopupCoinsWin)
-        ->SetData(Wording::With(kWonKey, kWon, StringFormatMethods::CommaFormatted(prize)), "",
+        ->SetData(kWon.Format(StringFormatMethods::CommaFormatted(prize)), "",
                   [start, popup, onEnd, prize] {
                       if (prize == kSmallPrize) {
                           Show(start + 1, popup, onEnd);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/PopupType.h"
+#include "ui/Wording.h"
 
 namespace spades {
 
@@ -24,12 +25,10 @@ public:
     static constexpr double kMediumPrizeDraw = 0.7;
     static constexpr double kNoticeSeconds = 3;
 
-    static constexpr auto kTryAgainKey = "RewardMiniGame/TryAgain";
-    static constexpr auto kTryAgain = "TRY AGAIN?";
-    static constexpr auto kNotAvailableKey = "RewardMiniGame/NotAvailable";
-    static constexpr auto kNotAvailable = "Video not available at the moment.";
-    static constexpr auto kWonKey = "RewardMiniGame/Won";
-    static constexpr auto kWon = "You've Won: {}";
+    static constexpr Wording kTryAgain{"RewardMiniGame", "TryAgain", "TRY AGAIN?"};
+    static constexpr Wording kNotAvailable{"RewardMiniGame", "NotAvailable",
+                                           "Video not available at the moment."};
+    static constexpr Wording kWon{"RewardMiniGame", "Won", "You've Won: {}"};
 
     // Coins won in the current run; kept after it until the next run starts.
     static inline std::int32_t RewardAmount = 0;

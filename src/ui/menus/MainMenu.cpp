@@ -6,6 +6,7 @@
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
+#include "economy/LocationHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
@@ -74,7 +75,7 @@ void MainMenu::RunStartUpWork() {
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->SetLabel(coinsText);
     }
-    coinsText.SetText(StringFormatMethods::CommaFormatted(SavedCoins()));
+    coinsText.SetText(CoinManager::BalanceText(SavedCoins()));
     AnalyticsController::LogCustomEvent(kCoinBalanceEvent, {{"coinbalance", SavedCoins()}});
 }
 

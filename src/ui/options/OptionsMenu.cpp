@@ -23,9 +23,10 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chat phrases are opened by their own button here when that screen is made.
+// The chat phrases report their tap here already; their screen adds the opening when it is made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
+    {"SmackTalk", "Options_Smack_but", nullptr},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},

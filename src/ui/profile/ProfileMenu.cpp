@@ -4,56 +4,19 @@
 
 #include "data/LocalDataManager.h"
 #include "data/RegexUtilities.h"
-#include "economy/CoinManager.h"
 #include "economy/DecksManager.h"
 #include "engine/ScreenRegistry.h"
-#include "engine/Time.h"
-#include "game/rules/CardConstants.h"
 #include "services/AnalyticsController.h"
-#include "services/LeaderboardManager.h"
 #include "services/PlayerDataController.h"
 #include "services/ServerHandler.h"
-#include "services/SocialManager.h"
-#include "ui/PopupUI.h"
 #include "ui/account/ChangeEmailScreen.h"
 #include "ui/account/DeleteAccount.h"
 #include "ui/options/SettingsClose.h"
-#include "ui/profile/Wording.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<ProfileMenu>();
-
-constexpr int kSuits = 4;
-// The suit pictures, by suit: hearts, clubs, diamonds, spades.
-constexpr const char* kSuitPictures[kSuits] = {"Images/Cards/Faces/HA", "Images/Cards/Faces/CA",
-                                               "Images/Cards/Faces/DA", "Images/Cards/Faces/SA"};
-
-struct SuitWord {
-    char initial;
-    std::string_view key;
-    std::string_view english;
-};
-constexpr SuitWord kSuitWords[] = {
-    {'H', "ProfileMenu/Hearts", "Hearts"},
-    {'C', "ProfileMenu/Clubs", "Clubs"},
-    {'D', "ProfileMenu/Diamonds", "Diamonds"},
-    {'S', "ProfileMenu/Spades", "Spades"},
-};
-
-// An order's option, its suits named in the order its name gives them.
-std::string OrderLabel(std::string_view initials) {
-    std::string label;
-    for (const char initial : initials) {
-        for (const SuitWord& suit : kSuitWords) {
-            if (suit.initial == initial) {
-                label += (label.empty() ? "" : ", ") + Wording(suit.key, suit.english);
-            }
-        }
-    }
-    return label;
-}
 
 std::string Trimmed(std::string_view text) {
     constexpr std::string_view kSpace = " \t\r\n\v\f";
@@ -64,25 +27,20 @@ std::string Trimmed(std::string_view text) {
     return std::string(text.substr(first, text.find_last_not_of(kSpace) - first + 1));
 }
 
+}  // namespace
+
 // The saved record; a blank one where the game has no save holder.
-PlayerInfo& Record() {
+PlayerInfo& ProfileMenu::Record() {
     static PlayerInfo blank;
     return LocalDataManager::Instance() != nullptr ? LocalDataManager::GetSavedPlayer() : blank;
 }
-
-std::int64_t NowMillis() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(engine::Calendar::UtcNow().time_since_epoch()).count();
-}
-
-}  // namespace
 
 const ProfileMenu::ButtonRule ProfileMenu::kButtons[] = {
     {"Left", "", &ProfileMenu::StepLeft},
     {"Right", "", &ProfileMenu::StepRight},
     {"ChangePassword", "Profile_ChangePass_but", &ProfileMenu::ChangePassword},
-    {"ChangeEmail", "Profile_ChangeEmail_but", &ProfileMenu::OpenChangeEmail},
-    {"Delete", "Profile_Delete_submit", &ProfileMenu::OpenDeleteAccount},
+    {"ChangeEmail", "Profile_ChangeEmail_but", &ProfileMenu::ChangeEmail},
+    {"Delete", "Profile_Delete_submit", &ProfileMenu::Delete},
     {"Logout", "Profile_Logoff_submit", &ProfileMenu::Logout},
     {"UnlockHandOrder", "", &ProfileMenu::UnlockHandOrder},
     {"Close", "", &ProfileMenu::Close},
@@ -101,15 +59,11 @@ void ProfileMenu::Awake() {
     rightButton = Find<engine::Button>("Right");
     unlockHandOrder = Find<engine::Button>("UnlockHandOrder");
     handOrder = Find<engine::Dropdown>("handOrder");
-    for (int i = 0; i < kSuits; ++i) {
-        suitOrderImages[static_cast<std::size_t>(i)] = Find<engine::Image>("suitOrder" + std::to_string(i));
+    for (std::size_t i = 0; i < suitOrderImages.size(); ++i) {
+        suitOrderImages[i] = Find<engine::Image>("suitOrder" + std::to_string(i));
     }
     card = ProfileDisplayUI::Make(Find<engine::Group>("card"));
-    std::vector<std::string> options;
-    for (const std::string_view name : kOrderNames) {
-        options.push_back(OrderLabel(name));
-    }
-    handOrder.SetOptions(options);
+    handOrder.SetOptions(HandOrderOptions());
     const engine::Ref<ProfileMenu> self(*this);
     socialAvatarToggle.OnChanged([self](bool isOn) {
         if (self) {
@@ -130,7 +84,7 @@ void ProfileMenu::Start() {
 
 engine::Sequence ProfileMenu::ShowScreen() {
     co_await ScreenManager::FadeScreen(canvasGroup, 0, 1);
-    ReapplySocialAvatar();
+    ReapplySocialAvatar(true);
 }
 
 void ProfileMenu::Update() {
@@ -152,7 +106,8 @@ void ProfileMenu::LoadPlayerData() {
     locationInput.SetText(r.location);
     numberInput.SetText(r.phoneNumber);
     currentAvatarIndex = r.avatarIndex;
-    ReapplySocialAvatar();
+    // The store for a picture whose month is over opens once the screen has shown, not before.
+    ReapplySocialAvatar(false);
     const LocalDataManager* save = LocalDataManager::Instance();
     const bool purchased = save != nullptr && save->HandOrderPurchased;
     ShowHandOrder(purchased);
@@ -164,141 +119,6 @@ void ProfileMenu::LoadPlayerData() {
     emailInput.SetVisible(r.email.empty());
     emailText.SetText(r.email);
     emailText.SetVisible(!r.email.empty());
-}
-
-void ProfileMenu::ReapplySocialAvatar() {
-    const bool uses = Record().usesSocialAvatar;
-    socialAvatarToggle.SetOn(uses);
-    UseSocialAvatarTogglePressed(uses);
-}
-
-void ProfileMenu::UseSocialAvatarTogglePressed(bool value) {
-    if (!value) {
-        AnalyticsController::LogEvent("Profile_FbPic_OFF");
-        if (SocialManager* social = SocialManager::Instance()) {
-            social->Reset();
-        }
-        socialAvatarShown = false;
-        leftButton.SetVisible(true);
-        rightButton.SetVisible(true);
-        ChangeAvatar();
-        return;
-    }
-    const std::int64_t paidUntil = Record().socialAvatarExpiryDate;
-    SocialManager* social = SocialManager::Instance();
-    if (paidUntil == 0 || paidUntil < NowMillis() || social == nullptr) {
-        // The picture is bought for a period in the avatar store, which opens here once the game has it.
-        socialAvatarToggle.SetOn(false);
-        return;
-    }
-    social->LoadAvatar("", [self = engine::Ref<ProfileMenu>(*this)](SocialManager::ResultStatus result) {
-        if (!self) {
-            return;
-        }
-        if (result != SocialManager::ResultStatus::Success) {
-            self->socialAvatarToggle.SetOn(false);
-            return;
-        }
-        PlayerInfo& r = Record();
-        r.usesSocialAvatar = true;
-        r.socialAvatar = SocialManager::Instance()->AvatarURL();
-        self->socialAvatarShown = true;
-        self->leftButton.SetVisible(false);
-        self->rightButton.SetVisible(false);
-        self->ChangeAvatar();
-        if (PlayerDataController* players = PlayerDataController::Instance()) {
-            players->UpdatesocialAvatarOnLeaderboard();
-        }
-        AnalyticsController::LogEvent("Profile_FbPic_ON");
-    });
-}
-
-PlayerInfo ProfileMenu::Preview() const {
-    PlayerInfo shown = Record();
-    shown.avatarIndex = currentAvatarIndex;
-    if (!shownName.empty()) {
-        shown.displayName = shownName;
-    }
-    if (!socialAvatarShown) {
-        shown.socialAvatar.clear();
-    }
-    return shown;
-}
-
-void ProfileMenu::ChangeAvatar() {
-    if (card) {
-        card->SetProfile(Preview());
-    }
-}
-
-void ProfileMenu::OnLeftRightAvatarPressed(int dir) {
-    const DecksManager* catalogue = DecksManager::Instance();
-    const int n = catalogue != nullptr ? static_cast<int>(catalogue->Avatars().size()) : 0;
-    const PlayerInfo& r = Record();
-    // At most once round the catalogue: avatars that cost videos and aren't owned are stepped over.
-    for (int step = 0; step < n; ++step) {
-        currentAvatarIndex = ((currentAvatarIndex + dir) % n + n) % n;
-        if (IsAvailable(catalogue->GetAvatarElement(currentAvatarIndex), r.avatars)) {
-            break;
-        }
-    }
-    ChangeAvatar();
-}
-
-void ProfileMenu::StepLeft() {
-    OnLeftRightAvatarPressed(-1);
-    AnalyticsController::LogEvent("Profile_Avatar_" + std::to_string(currentAvatarIndex));
-}
-
-void ProfileMenu::StepRight() {
-    OnLeftRightAvatarPressed(1);
-    AnalyticsController::LogEvent("Profile_Avatar_" + std::to_string(currentAvatarIndex));
-}
-
-void ProfileMenu::ShowHandOrder(bool purchased) const {
-    unlockHandOrder.SetVisible(!purchased);
-    handOrder.SetVisible(purchased);
-}
-
-void ProfileMenu::PurchaseHandOrder() {
-    const CoinManager* wallet = CoinManager::Instance();
-    if (wallet == nullptr || wallet->playerCoins < kHandOrderPrice) {
-        PopupUI::ShowUI(PopupType::PopupOneButton)
-            ->SetData(Wording("ProfileMenu/NotEnoughTitle", kNotEnoughTitle),
-                      Wording("ProfileMenu/NotEnoughMessage", kNotEnoughMessage), {}, {});
-        return;
-    }
-    auto buy = [self = engine::Ref<ProfileMenu>(*this)] {
-        CoinManager* coins = CoinManager::Instance();
-        LocalDataManager* save = LocalDataManager::Instance();
-        if (!self || coins == nullptr || save == nullptr) {
-            return;
-        }
-        coins->DebitCoins(kHandOrderPrice);
-        save->HandOrderPurchased = true;
-        self->ShowHandOrder(true);
-        AnalyticsController::LogEvent("Profile_HandOrder_Purchased");
-        self->SaveChanges();
-    };
-    PopupUI::ShowUI(PopupType::PopupTwoButtonWithTitleOnly)
-        ->SetData(Wording("ProfileMenu/SpendTitle", kSpendTitle), "", std::move(buy), {});
-}
-
-void ProfileMenu::UnlockHandOrder() {
-    PurchaseHandOrder();
-    AnalyticsController::LogEvent("Profile_Unlock_HandOrder");
-}
-
-void ProfileMenu::OnHandOrderValueChanged(int value) {
-    if (LocalDataManager* save = LocalDataManager::Instance()) {
-        save->HandOrderSelected = value;
-    }
-    for (int suit = 0; suit < kSuits; ++suit) {
-        const int position = CardConstants::GetSuitForOrder(value, suit);
-        if (position >= 0 && position < kSuits) {
-            suitOrderImages[static_cast<std::size_t>(position)].SetPicture(kSuitPictures[suit]);
-        }
-    }
 }
 
 void ProfileMenu::SaveChanges() {
@@ -383,20 +203,20 @@ void ProfileMenu::ChangePassword() {
     passwordChangeRequested = true;
 }
 
+void ProfileMenu::ChangeEmail() {
+    ChangeEmailScreen::ShowUI();
+}
+
+void ProfileMenu::Delete() {
+    DeleteAccount::ShowUI();
+}
+
 void ProfileMenu::Logout() {
     hasLoggedOut = true;
     LogProfileOptionEvent();
     if (PlayerDataController* players = PlayerDataController::Instance()) {
         players->LogoutFromServer();
     }
-}
-
-void ProfileMenu::OpenChangeEmail() {
-    ChangeEmailScreen::ShowUI();
-}
-
-void ProfileMenu::OpenDeleteAccount() {
-    DeleteAccount::ShowUI();
 }
 
 void ProfileMenu::Close() {

@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/PlayerInfo.h"
 #include "engine/Handles.h"
 #include "ui/FadingScreen.h"
+#include "ui/Wording.h"
 #include "ui/player/ProfileDisplayUI.h"
 
 namespace spades {
@@ -22,9 +24,10 @@ public:
     static constexpr std::int32_t kHandOrderPrice = 5000;
     static constexpr int kHandOrders = 9;
     static constexpr auto kEmptyName = "Enter your name";
-    static constexpr auto kNotEnoughTitle = "Not enough coins!";
-    static constexpr auto kNotEnoughMessage = "You don't have enough coins";
-    static constexpr auto kSpendTitle = "Spend 5000 coins?";
+    static constexpr Wording kNotEnoughTitle{"ProfileMenu", "NotEnoughTitle", "Not enough coins!"};
+    static constexpr Wording kNotEnoughMessage{"ProfileMenu", "NotEnoughMessage",
+                                               "You don't have enough coins"};
+    static constexpr Wording kSpendTitle{"ProfileMenu", "SpendTitle", "Spend 5000 coins?"};
     // Each order by the initials of the suits at positions 3, 2, 1 and 0, as it is reported.
     static constexpr std::array<std::string_view, kHandOrders> kOrderNames = {
         "SDCH", "HCDS", "SHCD", "DCHS", "SCHD", "DHCS", "CSDH", "DSHC", "CDSH"};
@@ -57,18 +60,23 @@ private:
     static const ButtonRule kButtons[];
 
     void StepLeft();
+    void ChangeEmail();
+    void Delete();
     void StepRight();
     void ChangePassword();
-    void OpenChangeEmail();
-    void OpenDeleteAccount();
     void Logout();
     void UnlockHandOrder();
     void Close();
     // The social picture as the saved record has it, again.
-    void ReapplySocialAvatar();
+    void ReapplySocialAvatar(bool mayOpenStore);
+    // A picture whose paid month is over can only be bought again, in the avatar store.
+    void ApplySocialAvatar(bool value, bool mayOpenStore);
     // The record as the card shows it now: the avatar being stepped to and the name as typed.
     PlayerInfo Preview() const;
     void ShowHandOrder(bool purchased) const;
+    // The options of the hand-order list, in order 0 to 8.
+    static std::vector<std::string> HandOrderOptions();
+    static PlayerInfo& Record();
 
     engine::Text playerName_Text;
     engine::InputField nameInput;

@@ -3,6 +3,7 @@
 // prize tables, the profile's edits reaching the account, and the leaders shown after a log-out.
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,45 @@ void FillDailyBoard(const ServerProcess& server, const std::string& period, int 
     }
 }
 
+// The lines of one of the usage-event files of a data folder.
+std::vector<Json> EventLines(const fs::path& dataFolder, const std::string& file) {
+    std::vector<Json> lines;
+    std::ifstream in(dataFolder / file);
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(Json::parse(line, nullptr, false));
+    }
+    return lines;
+}
+
+std::vector<std::string> NamedEvents(const fs::path& dataFolder) {
+    std::vector<std::string> names;
+    for (const Json& line : EventLines(dataFolder, "analytics-events.jsonl")) {
+        names.push_back(line.value("event", ""));
+    }
+    return names;
+}
+
+// The parameters of each event of that name with parameters, in order.
+std::vector<Json> CustomEvents(const fs::path& dataFolder, const std::string& name) {
+    std::vector<Json> found;
+    for (const Json& line : EventLines(dataFolder, "analytics-custom.jsonl")) {
+        if (line.value("event", "") == name) {
+            found.push_back(line["parameters"]);
+        }
+    }
+    return found;
+}
+
+// The account's profile as the server keeps it, read with the account's own sign-in.
+Json StoredProfile(const ServerProcess& server, const std::string& email, const std::string& userId) {
+    const server::testing::TestClient client({.port = server.Port()});
+    const auto signIn = client.Post("/auth/sign-in", {{"email", email}, {"password", kPassword}});
+    if (signIn.status != 200) {
+        return {};
+    }
+    return client.Get("/db/users/" + userId, signIn.json["token"]).json["data"];
+}
+
 class BoardsFlow : public AccountTest {
 protected:
     // The game on a player's folder, past its start: the account claimed for this device and its profile
@@ -211,11 +251,17 @@ TEST_F(BoardsFlow, ThePlayersWinsStandAmongTheOthersOnEveryTabAndTheListScrollsT
     EXPECT_EQ(TextOf(look, "playerRank"), "Current Rank: 2");
     EXPECT_EQ(TextOf(look, "WeeklyPrizes"), "Weekly Prizes");
 
-    ASSERT_TRUE(Steps(*driver, {"tap Monthly", kSettle, "shot " + (shots / "boards-monthly.png").string()}));
+    // The daily board's answer may come after the player has moved on to the monthly tab: it is not listed.
+    ASSERT_TRUE(Steps(
+        *driver, {"tap Daily", "tap Monthly", kSettle, "shot " + (shots / "boards-monthly.png").string()}));
     look = Look(*driver);
+    EXPECT_EQ(Texts(AllSeen(look, "displayName")), (std::vector<std::string>{"Bea", "Ann", "Cal"}));
     EXPECT_FALSE(Seen(look, "MoreCoins").is_null());
     EXPECT_TRUE(Seen(look, "WeeklyPrizes").is_null());
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "Bea");
+    ASSERT_TRUE(Steps(*driver, {"tap MoreCoins", "advance 0.6"}));
+    EXPECT_FALSE(Seen(Look(*driver), "PopupMiniGame").is_null()) << "the way to more coins is the coin game";
+    ASSERT_TRUE(Steps(*driver, {"tap No", kSettle}));
 
     ASSERT_TRUE(Steps(*driver, {"tap Daily", kSettle}));
     look = Look(*driver);
@@ -232,6 +278,105 @@ TEST_F(BoardsFlow, ThePlayersWinsStandAmongTheOthersOnEveryTabAndTheListScrollsT
     look = Look(*driver);
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "Bea");
     EXPECT_TRUE(Seen(look, "Weekly")["enabled"].get<bool>());
+    EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
+}
+
+TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersShow) {
+    const Player ann = RegisterAndWin(server->Url(), DeviceFolder("ann"), "Ann", 2, 'a');
+    const fs::path annFolder = folder / "ann";
+    auto driver = Start(annFolder);
+    ASSERT_TRUE(Steps(*driver, {"tap Options", kSettle, "tap Profile", kSettle,
+                                "shot " + (shots / "profile.png").string()}));
+    Json look = Look(*driver);
+    EXPECT_EQ(TextOf(look, "playerName_Text"), "Ann");
+    EXPECT_TRUE(Seen(look, "emailInput").is_null()) << "a record's e-mail can't be typed over here";
+    EXPECT_EQ(TextOf(look, "emailText"), "Ann@example.com");
+
+    ASSERT_TRUE(Steps(
+        *driver, {"type nameInput ie", "type numberInput  5550100 ", "tap Right", "advance 0.3",
+                  "tap UnlockHandOrder", "advance 0.6", "shot " + (shots / "profile-coins.png").string()}));
+    look = Look(*driver);
+    EXPECT_EQ(TextOf(look, "playerName_Text"), "Annie") << "the name shows as it is typed";
+    EXPECT_EQ(TextIn(look, "PopupOneButton", "Title"), "Not enough coins!")
+        << "1,000 coins don't buy the hand order";
+    ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "tap ChangePassword", "advance 0.5",
+                                "shot " + (shots / "profile-account.png").string()}));
+    // Back to the top first, so that no part scrolled out of the list lies over the back button.
+    ASSERT_TRUE(Steps(*driver, {"tap playerName_Text", "advance 0.5", "tap Close", "advance 2"}));
+
+    const auto events = NamedEvents(annFolder);
+    const auto stepped =
+        std::ranges::find_if(events, [](const std::string& e) { return e.starts_with("Profile_Avatar_"); });
+    ASSERT_NE(stepped, events.end()) << "stepping the avatar is reported with the avatar shown";
+    const int avatar = std::stoi(stepped->substr(std::string("Profile_Avatar_").size()));
+    EXPECT_NE(avatar, 0) << "the first avatar is not shown again after one step";
+    const Json stored = StoredProfile(*server, "Ann@example.com", ann.userId);
+    EXPECT_EQ(stored.value("display_name", ""), "Annie") << stored.dump();
+    EXPECT_EQ(stored.value("phone_number", ""), "5550100") << "trimmed";
+    EXPECT_EQ(stored.value("avatar_index", -1), avatar);
+    const auto visits = CustomEvents(annFolder, "profileOptions");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]["profileName"], "Annie");
+    EXPECT_EQ(visits[0]["profileLogOff"], false);
+
+    ASSERT_TRUE(Steps(*driver, {"tap Profile", kSettle, "tap Logout", "advance 1"}));
+    EXPECT_EQ(TextIn(Look(*driver), "PopupOneButton", "Title"), "SUCCESS");
+    ASSERT_TRUE(Steps(*driver, {"tap Yes", "advance 2.5", "tap Leaderboards", kSettle,
+                                "shot " + (shots / "boards-signed-out.png").string()}));
+    look = Look(*driver);
+    EXPECT_TRUE(Seen(look, "LeaderboardsMenu").is_null()) << "a signed-out player sees only the leaders";
+    for (const char* slot : {"dailyleader", "weeklyleader", "monthlyleader"}) {
+        EXPECT_EQ(TextIn(look, slot, "displayName"), "Ann") << slot;
+        EXPECT_EQ(TextIn(look, slot, "wins"), "2") << slot;
+    }
+    ASSERT_TRUE(Steps(*driver, {"tap Login", kSettle}));
+    EXPECT_FALSE(Seen(Look(*driver), "LoginScreen").is_null());
+    const auto logOffs = CustomEvents(annFolder, "profileOptions");
+    ASSERT_EQ(logOffs.size(), 2u) << "the log-out reports the visit once, and nothing follows it";
+    EXPECT_EQ(logOffs[1]["profileLogOff"], true);
+    EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
+}
+
+TEST_F(BoardsFlow, ABoardWithNoWinsSaysSoAndShowsNoFirstPlace) {
+    auto driver = Start(DeviceFolder("new"));
+    ASSERT_TRUE(
+        Steps(*driver, {"tap Leaderboards", kSettle, "shot " + (shots / "boards-empty.png").string()}));
+    const Json look = Look(*driver);
+    EXPECT_EQ(TextOf(look, "noDataAvailableObject"), "Nobody has won on this board yet.");
+    EXPECT_EQ(TextIn(look, "leader", "displayName"), "(not shown)");
+    EXPECT_EQ(TextOf(look, "playerRank"), "--");
+    EXPECT_EQ(TextOf(look, "playerWins"), "Wins: 0");
+    EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
+}
+
+TEST_F(BoardsFlow, TheHandOrderBoughtForFiveThousandCoinsIsChosenAndKeptWithTheAccount) {
+    std::string userId;
+    {
+        Device device(server->Url(), DeviceFolder("dee"), std::string(32, 'd'));
+        Register(device, "Dee", "Dee@example.com");
+        userId = device.backend->UserId().value_or("");
+        device.save.SetCoins(6000);
+        device.players->ProfileChanged();
+        ASSERT_TRUE(RunUntil([&] { return !device.profile->PendingUpload(); }));
+    }
+    const fs::path deeFolder = folder / "dee";
+    auto driver = Start(deeFolder);
+    ASSERT_TRUE(Steps(
+        *driver, {"tap Options", kSettle, "tap Profile", kSettle, "tap UnlockHandOrder", "advance 0.6"}));
+    EXPECT_EQ(TextIn(Look(*driver), "PopupTwoButtonWithTitleOnly", "Title"), "Spend 5000 coins?");
+    ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "set handOrder 3", "advance 0.3",
+                                "shot " + (shots / "profile-hand-order.png").string()}));
+    const Json look = Look(*driver);
+    EXPECT_TRUE(Seen(look, "UnlockHandOrder").is_null());
+    EXPECT_EQ(Seen(look, "handOrder").value("value", Json()), "Diamonds, Clubs, Hearts, Spades");
+    ASSERT_TRUE(Steps(*driver, {"tap playerName_Text", "advance 0.3", "tap Close", "advance 2"}));
+
+    const Json stored = StoredProfile(*server, "Dee@example.com", userId);
+    EXPECT_EQ(stored.value("hand_order", 0), 1) << stored.dump();
+    EXPECT_EQ(stored.value("Coins", 0), 1000) << "5,000 of the 6,000 coins paid for it";
+    const auto visits = CustomEvents(deeFolder, "profileOptions");
+    ASSERT_EQ(visits.size(), 1u);
+    EXPECT_EQ(visits[0]["handOrder"], "DCHS");
     EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
 }
 

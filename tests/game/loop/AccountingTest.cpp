@@ -173,6 +173,28 @@ TEST_F(Accounting, ALocationGameIsPaidOrChargedOnceAndTheSaveHasItsProgress) {
     }
 }
 
+// Playing a location again leaves the table for its card, which takes the fee and marks the game again;
+// a plain game is dealt again at once.
+TEST_F(Accounting, PlayingALocationAgainGoesBackToItsCardAndAPlainGameDealsAgain) {
+    for (const bool atLocation : {true, false}) {
+        SCOPED_TRACE(atLocation ? "a location game" : "a plain game");
+        journal = {};
+        if (atLocation) {
+            PayForLocationGame(0);
+        }
+        Begin(kJokersSeed);
+        game->autoLose = true;
+        game->loserDifferenceScore = kMargin;
+        RunToGameOver();
+        table->AnswerPrompt(true);
+        EXPECT_EQ(journal.playedAgain, !atLocation);
+        EXPECT_EQ(journal.leftTable, atLocation);
+        engine::Scene::Destroy(*game);
+        Step();
+        LocationHandler::IsPlayingLocation = false;
+    }
+}
+
 TEST_F(Accounting, AnOnlineWinByForceIsPaidAndCountedEvenWithoutANetwork) {
     Network::up = false;
     Begin(13, true);

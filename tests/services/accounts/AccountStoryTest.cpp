@@ -15,6 +15,7 @@ TEST_F(AccountTest, ARegisteredWinIsFoundOnTheNextDeviceAndTheFirstIsSignedOut) 
         Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
         Register(phone, "Ann", "ann@example.com");
         EXPECT_EQ(phone.save.Coins(), 1000);
+        EXPECT_EQ(phone.wallet->playerCoins, 1000) << "the wallet shows the registration's gift";
         phone.players->AddWinToAccount(1);
         ASSERT_TRUE(RunUntil([&] { return !phone.profile->PendingUpload(); }))
             << "the win reaches the account";

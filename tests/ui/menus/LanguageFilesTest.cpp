@@ -104,5 +104,61 @@ TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
     EXPECT_EQ(problems, "");
 }
 
+// The menus, the settings screens and the popups, by the start of their paths. The stores', the
+// accounts' and the rooms' screens join the list once their wording is named.
+constexpr std::string_view kNamedWording[] = {
+    "Prefabs/UI/MainMenu",
+    "Prefabs/UI/Credits",
+    "Prefabs/UI/DebugLogger",
+    "Prefabs/UI/PushNotificationInfoAndroid",
+    "Prefabs/UI/PlayerCard",
+    "Prefabs/UI/Popup/",
+    "Prefabs/UI/Options/OptionsMenu",
+    "Prefabs/UI/Options/HouseRulesMenu",
+    "Prefabs/UI/Options/TutorialMenu",
+    "Prefabs/UI/Options/AudioMenu",
+    "Prefabs/UI/Options/AudioElement",
+};
+
+// Wording that the template holds without a name of its own can't be looked up, and so would stay in
+// English in every language: made with the Spanish texts, no template may show an English text that
+// Spanish words otherwise.
+TEST_F(LanguageFiles, ReachEveryTemplateWordingThroughItsName) {
+    std::string problems;
+    const Table english = ReadLanguage("en", problems);
+    const Table spanish = ReadLanguage("es", problems);
+    std::map<std::string, std::string> translated;  // an English text, by what Spanish makes of it
+    for (const auto& [key, text] : english) {
+        const auto other = spanish.find(key);
+        if (other != spanish.end() && other->second != text) {
+            translated.emplace(WithLineBreaks(text), key);
+        }
+    }
+    engine::Templates::SetTextLookup([&spanish](std::string_view templateName, std::string_view objectName) {
+        const auto found = spanish.find(std::string(templateName) + "/" + std::string(objectName));
+        return found != spanish.end() ? std::optional<std::string>(WithLineBreaks(found->second))
+                                      : std::nullopt;
+    });
+    for (const std::string& path : ScreenTemplates()) {
+        if (std::none_of(std::begin(kNamedWording), std::end(kNamedWording),
+                         [&path](std::string_view start) { return path.starts_with(start); })) {
+            continue;
+        }
+        const auto made =
+            engine::Templates::Instantiate<engine::Object>(path, spades::UIBase::DynamicObjects());
+        ASSERT_TRUE(made) << path;
+        std::set<std::string> wording;
+        CollectWording(*engine::TemplateView::ItemFor(made.Get()), wording);
+        for (const std::string& text : wording) {
+            const auto english = translated.find(text);
+            EXPECT_TRUE(english == translated.end())
+                << path << " still shows \"" << text << "\" in Spanish (the text of " << english->second
+                << ")";
+        }
+        engine::Scene::Destroy(made);
+    }
+    engine::Templates::SetTextLookup({});
+}
+
 }  // namespace
 }  // namespace uitest

@@ -168,191 +168,197 @@ Item {
             }
         }
 
-        Row {
-            id: faces
-            x: Theme.panelPadding
-            y: card.skylineHeight + Theme.spacing
-            spacing: Theme.spacing
-
-            Button {
-                objectName: "HouseRules"
-                width: card.halfWidth
-                text: "Rules"
-                icon.source: card.icons + "Spade.svg"
-            }
-
-            Button {
-                objectName: "Leaders"
-                width: card.halfWidth
-                text: "Leaders"
-                icon.source: card.icons + "Trophy.svg"
-            }
-        }
-
-        // The three requirements, each answered in turn by the check.
-        Column {
-            objectName: "lockedPanel"
-            x: Theme.panelPadding
-            y: faces.y + faces.height + 2 * Theme.spacing
-            width: card.inner
-            spacing: Theme.spacingSmall
-
-            Label {
-                objectName: "unlockHeading"
-                font.family: Theme.headingFont
-                font.weight: Font.Bold
-                color: Theme.heading
-                text: "To unlock"
-            }
-
-            Repeater {
-                model: ["tableReq", "coinsReq", "fakeReq"]
-
-                Item {
-                    width: card.inner
-                    height: card.rowHeight
-
-                    Label {
-                        objectName: modelData
-                        width: parent.width - Theme.iconSize - Theme.spacing
-                        anchors.verticalCenter: parent.verticalCenter
-                        maximumLineCount: 1
-                        text: ""
-                    }
-
-                    Image {
-                        objectName: modelData + "Tick"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.iconSize
-                        height: Theme.iconSize
-                        sourceSize: Qt.size(width, height)
-                        source: card.icons + "Check.svg"
-                        visible: false
-                    }
-
-                    Image {
-                        objectName: modelData + "Cross"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Theme.iconSize
-                        height: Theme.iconSize
-                        sourceSize: Qt.size(width, height)
-                        source: card.icons + "Close.svg"
-                        visible: false
-                    }
-
-                    Text {
-                        objectName: modelData + "Loader"
-                        anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
-                        textFormat: Text.PlainText
-                        font.family: Theme.headingFont
-                        font.weight: Font.Bold
-                        font.pixelSize: Theme.fontLarge
-                        color: Theme.textSecondary
-                        text: "..."
-                        visible: false
-                    }
-                }
-            }
-
-            Label {
-                objectName: "missingReq"
-                width: parent.width
-                color: Theme.them
-                font.pixelSize: Theme.fontSmall
-                text: "Something is still missing. Come back when you have it all."
-                visible: false
-            }
-
-            Item {
-                width: parent.width
-                height: Theme.spacing
-            }
-
-            MainButton {
-                objectName: "Unlock"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: card.mainWidth
-                text: "UNLOCK"
-            }
-        }
-
-        // The player's progress here, and Play.
-        Column {
-            objectName: "unlockedPanel"
-            x: Theme.panelPadding
-            y: faces.y + faces.height + 2 * Theme.spacing
-            width: card.inner
-            spacing: Theme.spacingSmall
-            visible: false
-
-            Grid {
-                columns: 2
-                columnSpacing: Theme.spacing
-                rowSpacing: Theme.spacingSmall
-
-                Repeater {
-                    model: [
-                        { "label": "winsLabel", "text": "Wins", "value": "wins" },
-                        { "label": "penaltyLabel", "text": "A loss", "value": "penalty" },
-                        { "label": "entryfeeLabel", "text": "Entry fee", "value": "entryfee" },
-                        { "label": "prizeLabel2", "text": "Every win", "value": "prizeCoins2" },
-                        { "label": "giftLabel", "text": "Gift table", "value": "giftRewardName" },
-                        { "label": "finishedLabel", "text": "Times finished", "value": "finishedCounter" }
-                    ]
-
-                    Item {
-                        width: card.halfWidth
-                        height: card.rowHeight + Theme.spacing
-
-                        Label {
-                            objectName: modelData.label
-                            width: parent.width
-                            maximumLineCount: 1
-                            color: Theme.textSecondary
-                            font.pixelSize: Theme.fontMinimum
-                            text: modelData.text
-                        }
-
-                        Text {
-                            objectName: modelData.value
-                            y: Theme.fontMinimum + Theme.spacingSmall / 2
-                            width: parent.width
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.family: Theme.headingFont
-                            font.weight: Font.Bold
-                            font.pixelSize: Theme.fontBody
-                            color: Theme.text
-                            text: "0"
-                        }
-                    }
-                }
-            }
-
-            Item {
-                width: parent.width
-                height: Theme.spacing
-            }
+        // A card out of focus shows its city and its prizes; its controls belong to the card in the middle.
+        Item {
+            objectName: "cardControls"
+            anchors.fill: parent
 
             Row {
-                anchors.horizontalCenter: parent.horizontalCenter
+                id: faces
+                x: Theme.panelPadding
+                y: card.skylineHeight + Theme.spacing
                 spacing: Theme.spacing
 
                 Button {
-                    objectName: "tableButton"
-                    width: card.inner - card.mainWidth - Theme.spacing
-                    text: "Tables"
-                    enabled: false
+                    objectName: "HouseRules"
+                    width: card.halfWidth
+                    text: "Rules"
+                    icon.source: card.icons + "Spade.svg"
+                }
+
+                Button {
+                    objectName: "Leaders"
+                    width: card.halfWidth
+                    text: "Leaders"
+                    icon.source: card.icons + "Trophy.svg"
+                }
+            }
+
+            // The three requirements, each answered in turn by the check.
+            Column {
+                objectName: "lockedPanel"
+                x: Theme.panelPadding
+                y: faces.y + faces.height + 2 * Theme.spacing
+                width: card.inner
+                spacing: Theme.spacingSmall
+
+                Label {
+                    objectName: "unlockHeading"
+                    font.family: Theme.headingFont
+                    font.weight: Font.Bold
+                    color: Theme.heading
+                    text: "To unlock"
+                }
+
+                Repeater {
+                    model: ["tableReq", "coinsReq", "fakeReq"]
+
+                    Item {
+                        width: card.inner
+                        height: card.rowHeight
+
+                        Label {
+                            objectName: modelData
+                            width: parent.width - Theme.iconSize - Theme.spacing
+                            anchors.verticalCenter: parent.verticalCenter
+                            maximumLineCount: 1
+                            text: ""
+                        }
+
+                        Image {
+                            objectName: modelData + "Tick"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.iconSize
+                            height: Theme.iconSize
+                            sourceSize: Qt.size(width, height)
+                            source: card.icons + "Check.svg"
+                            visible: false
+                        }
+
+                        Image {
+                            objectName: modelData + "Cross"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: Theme.iconSize
+                            height: Theme.iconSize
+                            sourceSize: Qt.size(width, height)
+                            source: card.icons + "Close.svg"
+                            visible: false
+                        }
+
+                        Text {
+                            objectName: modelData + "Loader"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            textFormat: Text.PlainText
+                            font.family: Theme.headingFont
+                            font.weight: Font.Bold
+                            font.pixelSize: Theme.fontLarge
+                            color: Theme.textSecondary
+                            text: "..."
+                            visible: false
+                        }
+                    }
+                }
+
+                Label {
+                    objectName: "missingReq"
+                    width: parent.width
+                    color: Theme.them
+                    font.pixelSize: Theme.fontSmall
+                    text: "Something is still missing. Come back when you have it all."
+                    visible: false
+                }
+
+                Item {
+                    width: parent.width
+                    height: Theme.spacing
                 }
 
                 MainButton {
-                    objectName: "Play"
+                    objectName: "Unlock"
+                    anchors.horizontalCenter: parent.horizontalCenter
                     width: card.mainWidth
-                    text: "PLAY"
-                    icon.source: card.icons + "Play.svg"
+                    text: "UNLOCK"
+                }
+            }
+
+            // The player's progress here, and Play.
+            Column {
+                objectName: "unlockedPanel"
+                x: Theme.panelPadding
+                y: faces.y + faces.height + 2 * Theme.spacing
+                width: card.inner
+                spacing: Theme.spacingSmall
+                visible: false
+
+                Grid {
+                    columns: 2
+                    columnSpacing: Theme.spacing
+                    rowSpacing: Theme.spacingSmall
+
+                    Repeater {
+                        model: [
+                            { "label": "winsLabel", "text": "Wins", "value": "wins" },
+                            { "label": "penaltyLabel", "text": "A loss", "value": "penalty" },
+                            { "label": "entryfeeLabel", "text": "Entry fee", "value": "entryfee" },
+                            { "label": "prizeLabel2", "text": "Every win", "value": "prizeCoins2" },
+                            { "label": "giftLabel", "text": "Gift table", "value": "giftRewardName" },
+                            { "label": "finishedLabel", "text": "Times finished", "value": "finishedCounter" }
+                        ]
+
+                        Item {
+                            width: card.halfWidth
+                            height: card.rowHeight + Theme.spacing
+
+                            Label {
+                                objectName: modelData.label
+                                width: parent.width
+                                maximumLineCount: 1
+                                color: Theme.textSecondary
+                                font.pixelSize: Theme.fontMinimum
+                                text: modelData.text
+                            }
+
+                            Text {
+                                objectName: modelData.value
+                                y: Theme.fontMinimum + Theme.spacingSmall / 2
+                                width: parent.width
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.family: Theme.headingFont
+                                font.weight: Font.Bold
+                                font.pixelSize: Theme.fontBody
+                                color: Theme.text
+                                text: "0"
+                            }
+                        }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: Theme.spacing
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.spacing
+
+                    Button {
+                        objectName: "tableButton"
+                        width: card.inner - card.mainWidth - Theme.spacing
+                        text: "Tables"
+                        enabled: false
+                    }
+
+                    MainButton {
+                        objectName: "Play"
+                        width: card.mainWidth
+                        text: "PLAY"
+                        icon.source: card.icons + "Play.svg"
+                    }
                 }
             }
         }

@@ -29,6 +29,7 @@ Column {
             }
 
             ChoiceRow {
+                objectName: "Music"
                 text: "Music"
                 controlWidth: element.rowWidth - element.caption
 
@@ -40,6 +41,7 @@ Column {
             }
 
             ChoiceRow {
+                objectName: "Effects"
                 text: "Effects"
                 controlWidth: element.rowWidth - element.caption
 
@@ -60,6 +62,7 @@ Column {
             spacing: Theme.spacing
 
             Heading {
+                objectName: "NowPlaying"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.fontTitle

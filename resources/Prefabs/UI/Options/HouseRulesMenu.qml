@@ -25,40 +25,60 @@ SettingsScreen {
                 width: screen.rowWidth
                 spacing: Theme.spacingSmall
 
+                // The options' wording, each under a name of its own so the player's language reaches it.
+                Item {
+                    visible: false
+
+                    Text { id: score250; objectName: "Score250"; text: "250 points" }
+                    Text { id: score350; objectName: "Score350"; text: "350 points" }
+                    Text { id: score500; objectName: "Score500"; text: "500 points" }
+                    Text { id: clock10; objectName: "Clock10"; text: "10 minutes" }
+                    Text { id: clock15; objectName: "Clock15"; text: "15 minutes" }
+                    Text { id: clock20; objectName: "Clock20"; text: "20 minutes" }
+                    Text { id: normal; objectName: "Normal"; text: "Normal" }
+                    Text { id: risky; objectName: "Risky"; text: "Risky" }
+                    Text { id: half; objectName: "Half"; text: "Half" }
+                    Text { id: full; objectName: "Full"; text: "Full" }
+                    Text { id: off; objectName: "Off"; text: "Off" }
+                }
+
                 ChoiceRow {
+                    objectName: "PlayTo"
                     text: "Play to"
 
                     Dropdown {
                         objectName: "scoreTargetDropdown"
                         anchors.fill: parent
-                        model: ["250 points", "350 points", "500 points"]
+                        model: [score250.text, score350.text, score500.text]
                     }
 
                     Dropdown {
                         objectName: "timeScoreDropDown"
                         anchors.fill: parent
-                        model: ["10 minutes", "15 minutes", "20 minutes"]
+                        model: [clock10.text, clock15.text, clock20.text]
                         visible: false
                     }
                 }
 
                 ChoiceRow {
+                    objectName: "ComputerBidding"
                     text: "Computer bidding"
 
                     Dropdown {
                         objectName: "difficulty"
                         anchors.fill: parent
-                        model: ["Normal", "Risky"]
+                        model: [normal.text, risky.text]
                     }
                 }
 
                 ChoiceRow {
+                    objectName: "DoubleSet"
                     text: "Double set"
 
                     Dropdown {
                         objectName: "doubleSetDropDown"
                         anchors.fill: parent
-                        model: ["Half", "Full", "Off"]
+                        model: [half.text, full.text, off.text]
                     }
                 }
 

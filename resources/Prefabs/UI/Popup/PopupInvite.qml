@@ -6,7 +6,7 @@ Popup {
     id: popup
 
     readonly property url icons: Qt.resolvedUrl("../../../Images/Icons/")
-    readonly property int buttonWidth: (panelWidth - 2 * Theme.margin - 2 * Theme.spacing) / 3
+    readonly property int buttonWidth: (panelWidth - 2 * Theme.margin - Theme.spacing) / 2
 
     Column {
         width: parent.width
@@ -33,13 +33,25 @@ Popup {
             objectName: "Message"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            font.family: Theme.headingFont
+            font.pixelSize: Theme.fontTitle
             maximumLineCount: 6
             text: "Room Code: "
             visible: text !== ""
         }
 
+        // Sharing is the main way in for a friend, so it has the row to itself; copying and closing
+        // share the one below.
+        MainButton {
+            objectName: "Yes"
+            width: parent.width
+            height: Theme.buttonHeight
+            text: "Share"
+            icon.source: popup.icons + "Share.svg"
+            enabled: false
+        }
+
         Row {
-            anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.spacing
 
             Button {
@@ -55,15 +67,6 @@ Popup {
                 height: Theme.buttonHeight
                 text: "Copy"
                 icon.source: popup.icons + "Copy.svg"
-                enabled: false
-            }
-
-            MainButton {
-                objectName: "Yes"
-                width: popup.buttonWidth
-                height: Theme.buttonHeight
-                text: "Share"
-                icon.source: popup.icons + "Share.svg"
                 enabled: false
             }
         }
