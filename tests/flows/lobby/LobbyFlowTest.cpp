@@ -216,6 +216,13 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     EXPECT_EQ(Seats(ben, "MultiplayerInvited")[2], "Ann") << "the host is the partner's seat";
     ann.Shot("private-room-seated");
     ben.Shot("waiting-room");
+    ann.Send("tap Rules");
+    ann.Send("advance 1");
+    EXPECT_EQ(ann.Text("MultiplayerRulesViewer/Panel/targetScore"), "250")
+        << "the host's saved rules are in force";
+    ann.Shot("rules-viewer");
+    ann.Send("tap MultiplayerRulesViewer/Panel/Close");
+    ann.Send("advance 1");
 
     // With no slot waiting the host seats nobody, and the third device leaves once its wait runs out.
     cal.Send("type codeInputField " + code);
