@@ -29,6 +29,7 @@ using testsupport::DriverProcess;
 constexpr auto kPassword = "correct-horse-7";
 // The game's web address, which every invite link begins with, as the game has it by default.
 constexpr auto kWebsite = "http://127.0.0.1:8470";
+constexpr int kProfileTries = 40;
 
 QCoreApplication& Application() {
     static int argc = 1;
@@ -126,9 +127,14 @@ protected:
         EXPECT_TRUE(Await(db.Merge("users/" + player->userId, profile)).ok);
         player->game = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()},
                                                        player->folder);
-        for (const char* step : {"advance 2.5", "tap Close", "advance 4"}) {
+        for (const char* step : {"advance 2.5", "tap Close", "advance 2"}) {
             player->Send(step);
         }
+        // The account's profile is in place once the wallet shows its coins.
+        for (int tries = 0; tries < kProfileTries && player->Text("MainMenu/Coins") != "1,000"; ++tries) {
+            player->Send("advance 0.5");
+        }
+        EXPECT_EQ(player->Text("MainMenu/Coins"), "1,000") << name << "'s profile";
         players.push_back(std::move(player));
         return *players.back();
     }
@@ -327,6 +333,12 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
     const auto seats = Seats(ben, "MultiplayerInvited");
     EXPECT_EQ(seats[0], "Ben");
     EXPECT_EQ(seats[3], "Ann") << "the host has the invitee on its left, so the invitee has it on its right";
+
+    // Closing the waiting room gives the seat up: the host sees the device leave and frees the slot.
+    ben.Send("tap MultiplayerInvited/Close");
+    EXPECT_TRUE(RunUntil([&] { return !Enabled(ann, "MultiplayerInvite/Start"); }, 6));
+    EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "");
+    EXPECT_TRUE(ann.Shows("MultiplayerInvite/Invite1"));
 }
 
 }  // namespace
