@@ -1,5 +1,6 @@
 #include "ui/lobby/MultiplayerJoiningUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -134,9 +135,22 @@ void MultiplayerJoiningUI::OnUserDetails() {
         return;
     }
     PublishRoster();
-    if (!isSearchFinished && MultiplayerHandler::Instance()->EndSearchIfAllConnected()) {
+    // A full lobby starts by itself once every one of the four is seated: a newcomer whose profile hasn't
+    // come yet would otherwise be left out for a computer player.
+    if (!isSearchFinished && MultiplayerHandler::Instance()->EndSearchIfAllConnected() &&
+        HumansSeated() == kSeats) {
         StartGame();
     }
+}
+
+int MultiplayerJoiningUI::HumansSeated() {
+    const MultiplayerDataController* online = MultiplayerDataController::Instance();
+    if (online == nullptr) {
+        return 0;
+    }
+    return static_cast<int>(std::ranges::count_if(online->OnlinePlayers, [](const OnlinePlayerData& entry) {
+        return !lobby::IsComputerSeat(entry.userId);
+    }));
 }
 
 void MultiplayerJoiningUI::PublishRoster() {
@@ -207,6 +221,7 @@ engine::Sequence MultiplayerJoiningUI::Finish() {
     isSearchFinished = true;
     StopListeningToRoster();
     co_await engine::Seconds{kStartDelaySeconds};
+    humansAtStart = HumansSeated();
     MultiplayerHandler* transport = MultiplayerHandler::Instance();
     const bool alone = transport == nullptr || transport->DisconnectIfSinglePlayerOrSendSceneLoadCommand();
     if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
@@ -261,10 +276,24 @@ void MultiplayerJoiningUI::OnLoadSceneCommand(const Json& data) {
     StartSequence(WaitForGameRoomRoster());
 }
 
+// The master seats the game room anew as its members arrive: it starts once all the people of the lobby
+// are in, and every other device once the seats hold its own player, so that none starts on seats that
+// leave it out. A member who never arrives is not waited for beyond the game room's wait.
 engine::Sequence MultiplayerJoiningUI::WaitForGameRoomRoster() {
-    auto seated = [] {
+    const double deadline = engine::Time::Scaled() + kGameRoomWaitSeconds;
+    auto seated = [this, deadline] {
         const MultiplayerDataController* online = MultiplayerDataController::Instance();
-        return online != nullptr && online->OnlinePlayers.size() == kSeats;
+        const MultiplayerHandler* transport = MultiplayerHandler::Instance();
+        if (online == nullptr || transport == nullptr || online->OnlinePlayers.size() != kSeats) {
+            return false;
+        }
+        if (WorksAsMaster()) {
+            return (isGameRoomJoined && HumansSeated() >= humansAtStart) ||
+                   engine::Time::Scaled() >= deadline;
+        }
+        return std::ranges::any_of(online->OnlinePlayers, [transport](const OnlinePlayerData& entry) {
+            return entry.userId == transport->UserId;
+        });
     };
     co_await engine::Until(seated);
     if (const MultiplayerDataController* online = MultiplayerDataController::Instance()) {

@@ -32,6 +32,8 @@ public:
     // Every device shows the four seats this long before the game starts.
     static constexpr float kShowSeatsSeconds = 3;
     static constexpr int kFirstLobby = 1;
+    // The master waits this long at most for the lobby's people to reach the game room.
+    static constexpr float kGameRoomWaitSeconds = 10;
 
     // The clock's text after `elapsed` seconds: whole seconds rounded up, as minutes and two-digit seconds.
     static std::string ClockText(double elapsed);
@@ -69,6 +71,8 @@ private:
     void StopListeningToRoster();
     void PublishRoster();
     bool WorksAsMaster() const;
+    // The people, not computer players, in the seats as they stand.
+    static int HumansSeated();
     void LoadScene();
 
     engine::Text statusText;
@@ -83,6 +87,8 @@ private:
     bool isPlayerDataReceived = false;
     bool finishing = false;
     double startMatchmakingTime = 0;
+    // The people the master had seated when the search ended; none counted on the other devices.
+    int humansAtStart = 0;
     int loadSceneHandler = -1;
 };
 

@@ -330,6 +330,8 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
         << ben.game->ErrorOutput();
     ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
     EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "Ben");
+    EXPECT_TRUE(RunUntil([&] { return Seats(ben, "MultiplayerInvited")[3] == "Ann"; }, 6))
+        << "the host's seats arrive";
     const auto seats = Seats(ben, "MultiplayerInvited");
     EXPECT_EQ(seats[0], "Ben");
     EXPECT_EQ(seats[3], "Ann") << "the host has the invitee on its left, so the invitee has it on its right";
