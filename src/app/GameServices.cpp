@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/loop/GameSimulation.h"
+#include "multiplayer/SmackTalkManager.h"
 #include "platform/DeviceId.h"
 #include "platform/EventWait.h"
 #include "platform/HttpClient.h"
@@ -170,6 +171,8 @@ void GameServices::StartEconomy(const AppSettings& settings) {
                                         settings.Address(TableManager::kDocumentName), PlatformOf(settings));
     engine::Scene::Create<DecksManager>(nullptr, platform::MakeNetworkHttpClient(),
                                         settings.Address(DecksManager::kDocumentName));
+    engine::Scene::Create<SmackTalkManager>(nullptr, platform::MakeNetworkHttpClient(),
+                                            settings.Address(SmackTalkManager::kDocumentName));
     engine::Scene::Create<LocationHandler>(nullptr, platform::MakeNetworkHttpClient(),
                                            settings.Address(LocationHandler::kMenuDocument),
                                            SaveHolder::Prefs());

@@ -12,10 +12,12 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "game/rules/PseudoRandom.h"
+#include "game/table/GameChatEmoticonsHandler.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
+#include "ui/chat/SmackTalk.h"
 #include "ui/locations/BankMenu.h"
 #include "ui/menus/MainMenu.h"
 #include "ui/options/OptionsMenu.h"
@@ -76,6 +78,14 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
+    StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
+    // One picker at a time, however fast the chat button is tapped.
+    GameChatEmoticonsHandler::ShowPicker = [] {
+        const auto open = SmackTalk::Instance();
+        if (!open || open->Mode() != SmackTalk::DisplayMode::Selected) {
+            SmackTalk::ShowUI(SmackTalk::DisplayMode::Selected);
+        }
+    };
     GameServices::StartWithMainScene(*launched);
 }
 

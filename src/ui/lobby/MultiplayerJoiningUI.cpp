@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
+#include "game/table/GamePlayProfileHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "ui/ScreenManager.h"
@@ -233,8 +234,14 @@ engine::Sequence MultiplayerJoiningUI::Finish() {
     }
 }
 
-// Alone at the start, the player plays the computer on this device.
+// Alone at the start, the player plays the computer on this device, and the cards show the table's guests.
 engine::Sequence MultiplayerJoiningUI::StartOffline() {
+    const auto& guests = GamePlayProfileHandler::GenerateGuestProfiles();
+    for (std::size_t seat = 0; seat < guests.size() && seat < profiles.size(); ++seat) {
+        if (profiles[seat]) {
+            profiles[seat]->SetProfile(guests[seat]);
+        }
+    }
     co_await engine::Seconds{kShowSeatsSeconds};
     LoadScene();
 }

@@ -6,6 +6,7 @@
 #include "game/loop/GameSimulation.h"
 #include "game/rules/BaseRules.h"
 #include "game/rules/HouseRules.h"
+#include "game/table/GamePlayProfileHandler.h"
 #include "game/table/ResultsScreen.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "multiplayer/MultiplayerHandler.h"
@@ -114,6 +115,7 @@ void MainMenu::VipMultiplayerLobby() {
 // The room's rules are in force before its lobby opens: the one rule set of random games, or the
 // player's own saved rules for a private room.
 void MainMenu::OnMultiplayerLobby() {
+    GamePlayProfileHandler::AdWatchedBeforeMultiplayer = RewardMiniGame::RewardAmount > 0;
     if (!isInviteOrRandom) {
         MultiplayerDataController::SetRoomProperties(MultiplayerDataController::GetDefaultRoomType());
         if (const auto lobby = MultiplayerJoiningUI::ShowUI()) {

@@ -22,15 +22,14 @@ bool IsOnlineAndShowPopupIfNot() {
 
 }  // namespace
 
-// The chat phrases and the more-games list join their buttons here with their own screens; until then
-// the more-games list only asks for the network.
+// The more-games list joins its button here with its own screen; until then it only asks for the network.
 const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Tables", "Store_Tables_but", &StoreMenu::OpenTables},
     {"Decks", "Store_Decks_but", &StoreMenu::OpenDecks},
     {"Frames", "Store_Frames_but", &StoreMenu::OpenFrames},
     {"Nameplates", "Store_Namesplates_but", &StoreMenu::OpenNameplates},
     {"Avatars", "Store_Avatars_but", &StoreMenu::OpenAvatars},
-    {"SmackTalk", "Store_Smack_but", nullptr},
+    {"SmackTalk", "Store_Smack_but", &StoreMenu::OpenSmackTalk},
     {"Bank", "Store_Bank_but", &StoreMenu::OpenBank},
     {"MoreGames", "Store_More_but", &StoreMenu::OnlineOnly},
     {"Close", "", &StoreMenu::Close},
@@ -70,6 +69,12 @@ void StoreMenu::OpenAvatars() {
 void StoreMenu::OpenBank() {
     if (IsOnlineAndShowPopupIfNot() && ShowBank) {
         ShowBank();
+    }
+}
+
+void StoreMenu::OpenSmackTalk() {
+    if (ShowSmackTalk) {
+        ShowSmackTalk();
     }
 }
 

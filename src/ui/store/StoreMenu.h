@@ -17,6 +17,8 @@ public:
     // Opens the bank; the program sets it, since the bank's screens are built on the main menu and so on
     // this library.
     static inline std::function<void()> ShowBank;
+    // Opens the chat phrases' shop, which is built on the stores; the program sets it.
+    static inline std::function<void()> ShowSmackTalk;
 
 protected:
     void Awake() override;
@@ -31,6 +33,7 @@ private:
     void OpenNameplates();
     void OpenAvatars();
     void OpenBank();
+    void OpenSmackTalk();
     void OnlineOnly();
     void Close();
 };
