@@ -7,6 +7,7 @@
 #include "ads/GamesFeatures.h"
 #include "ads/MoreGamesManager.h"
 #include "ads/VkScreenShotManager.h"
+#include "app/InviteLinks.h"
 #include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
@@ -239,6 +240,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
     OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
+    InviteLinks::Start(options.settings);
 }
 
 }  // namespace spades

@@ -48,14 +48,13 @@ bool OffersLocations() {
 
 }  // namespace
 
-// The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join") logs its event here and gains its action with that screen.
+// The buttons of the menu by the pressed object's name.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
     {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
     {"Register", "", &MainMenu::Register},
-    {"Join", "", nullptr},
+    {"Join", "", &MainMenu::JoinByCode},
     {"Options", "MM_Options_but", &MainMenu::OpenOptions},
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
@@ -176,6 +175,7 @@ void MainMenu::AskForOnlineGame(bool invite) {
         return;
     }
     isInviteOrRandom = invite;
+    VipMultiplayerLobby();
 }
 
 void MainMenu::ShowLoginPrompt(void (MainMenu::*onNo)()) {
