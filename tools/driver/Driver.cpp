@@ -216,7 +216,10 @@ Driver::Answer Driver::Handle(std::string_view line) {
             // The text after the command word, for commands that take free text.
             const auto start = line.find(words[0]) + words[0].size();
             std::string_view rest = line.substr(std::min(start + 1, line.size()));
-            return (this->*command.run)(words, rest);
+            Answer answer = (this->*command.run)(words, rest);
+            // What the command's last frame left to do is done before the next command looks.
+            QCoreApplication::processEvents();
+            return answer;
         }
     }
     return Error("unknown command '" + words[0] + "'");
@@ -233,7 +236,6 @@ void Driver::Frame() {
     work.start();
     engine::Runtime::Instance().Step(engine::Runtime::kFrameSeconds);
     frameWork.push_back(static_cast<double>(work.nsecsElapsed()) / kNanosecondsPerMillisecond);
-    QCoreApplication::processEvents();
 }
 
 Driver::Answer Driver::Advance(const Words& words, std::string_view) {
