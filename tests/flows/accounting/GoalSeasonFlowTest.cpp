@@ -226,6 +226,10 @@ TEST(GoalSeason, TheLastGoalIsEarnedAtTheTableClaimedOnceReArmedAndTheJackpotIsP
         ASSERT_TRUE(again.seen.is_object()) << "claimed, the goal offers to be earned again";
 
         ASSERT_TRUE(Steps(game, again.Press()));
+        ASSERT_TRUE(Steps(game, {"advance 3", "tap RewardedVideo/Close", kSettle}));
+        ASSERT_TRUE(ButtonOfRow(Look(game), kBlind6Title, "earnAgain").seen.is_object())
+            << "a video closed early re-arms nothing";
+        ASSERT_TRUE(Steps(game, again.Press()));
         ASSERT_TRUE(Steps(game, {kWholeVideo, "tap RewardedVideo/Close", kSettle}));
         const RowButton rearmed = ButtonOfRow(Look(game), kBlind6Title, "claimButton");
         ASSERT_TRUE(rearmed.seen.is_object()) << "re-armed";
