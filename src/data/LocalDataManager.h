@@ -36,6 +36,8 @@ public:
 
     // Writes every value to the store and the store to its file. The app also calls it when it quits.
     void Save();
+    // The store behind the save, for the few keys that other parts keep there themselves ("Friends").
+    AppPrefs& Prefs() { return prefs; }
     // Replaces every value by the stored one. A value that can't be read takes its default and is
     // reported; every other value still loads.
     void Load();

@@ -51,6 +51,8 @@ public:
 
     // The key under which the dispatcher hands a payload's sender on.
     static constexpr auto K_Sender = "I";
+    // The same for a phrase, whose "I" is the phrase's id.
+    static constexpr auto K_PhraseSender = "sender";
     static constexpr int kStatusOffline = 0;
     static constexpr int kStatusOnline = 2;
 

@@ -35,6 +35,7 @@
 #include "ui/account/DeleteAccount.h"
 #include "ui/account/LoginScreen.h"
 #include "ui/account/RegisterScreen.h"
+#include "ui/chat/SmackTalk.h"
 #include "ui/goals/GoalInstructionsUI.h"
 #include "ui/goals/GoalsUI.h"
 #include "ui/locations/BankMenu.h"
@@ -530,6 +531,11 @@ bool ShowCosmetics() {
     return static_cast<bool>(Screen::ShowUI(mode));
 }
 
+template <spades::SmackTalk::DisplayMode mode>
+bool ShowPhrases() {
+    return static_cast<bool>(spades::SmackTalk::ShowUI(mode));
+}
+
 constexpr OpenableScreen kOpenableScreens[] = {
     {"OptionsMenu", &ShowScreen<spades::OptionsMenu>},
     {"HouseRulesMenu", &ShowScreen<spades::HouseRulesMenu>},
@@ -547,6 +553,8 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"BankMenu", &ShowScreen<spades::BankMenu>},
     {"GoalsUI", &ShowScreen<spades::GoalsUI>},
     {"GoalInstructionsUI", &ShowScreen<spades::GoalInstructionsUI>},
+    // The table's phrase picker, which an online table's chat button opens.
+    {"SmackTalkPicker", &ShowPhrases<spades::SmackTalk::DisplayMode::Selected>},
 };
 
 Driver::Answer Driver::Open(const Words& words, std::string_view) {

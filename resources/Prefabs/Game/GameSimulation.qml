@@ -189,6 +189,9 @@ Item {
         }
     }
 
+    // The seats' player cards, behind the seats.
+    Item { objectName: "SeatProfilesSlot"; anchors.fill: parent }
+
     // The seats, by turn: the local player at the bottom, then counter-clockwise as play goes round.
     Item { objectName: "Seat0"; x: 10; y: 1200; width: screen.seatWidth; height: screen.seatHeight }
     Item { objectName: "Seat1"; x: screen.width - 10 - width; y: 760; width: screen.seatWidth; height: screen.seatHeight }
@@ -219,6 +222,9 @@ Item {
         objectName: "Table"
         anchors.fill: parent
     }
+
+    // The online table's chat button and speech bubbles, over the cards.
+    Item { objectName: "TableChatSlot"; anchors.fill: parent }
 
     Item {
         objectName: "MessageContainer"

@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/IntentShare.h"
+#include "ads/VkScreenShotManager.h"
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -179,7 +181,7 @@ void ResultsScreen::LogGameEnd(int adsWatched, int handsPlayed) const {
 }
 
 void ResultsScreen::ShareButtonPressed() {
-    engine::Log::Info("Sharing: {}", shareMessage);
+    IntentShare::Share(shareMessage);
 }
 
 void ResultsScreen::OnButtonPressed(const std::string& name) {
@@ -187,6 +189,10 @@ void ResultsScreen::OnButtonPressed(const std::string& name) {
         CloseButtonPressed();
     } else if (name == "Share") {
         ShareButtonPressed();
+    } else if (name == "Screenshot") {
+        if (VkScreenShotManager* screenshots = VkScreenShotManager::Instance()) {
+            screenshots->OnTakeScreenshotButtonPressed();
+        }
     }
 }
 

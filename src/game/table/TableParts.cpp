@@ -47,6 +47,10 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
         Timer::kTemplate, screen.Find<engine::Group>("bidTimerSlot"), turnsAreTimed);
     parts.playerPlayTimer = engine::Templates::InstantiateIn<Timer>(
         Timer::kTemplate, screen.Find<engine::Group>("playerPlayTimerSlot"), turnsAreTimed);
+    parts.seatProfiles = engine::Templates::InstantiateIn<GamePlayProfileHandler>(
+        GamePlayProfileHandler::kTemplate, screen.Find<engine::Group>("SeatProfilesSlot"));
+    parts.chat = engine::Templates::InstantiateIn<GameChatEmoticonsHandler>(
+        GameChatEmoticonsHandler::kTemplate, screen.Find<engine::Group>("TableChatSlot"));
     for (const Slide& slide : kSlides) {
         parts.animatedObjects.push_back(engine::Scene::Create<InGameAnimatedObject>(
             &screen, screen.Find<engine::Group>(slide.panel), slide.enter, slide.exit, slide.enterSfx,

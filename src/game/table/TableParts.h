@@ -8,6 +8,8 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "game/table/Board.h"
+#include "game/table/GameChatEmoticonsHandler.h"
+#include "game/table/GamePlayProfileHandler.h"
 #include "game/table/InGameAnimatedObject.h"
 #include "game/table/InGamePlayerDataWidget.h"
 #include "game/table/Timer.h"
@@ -24,6 +26,8 @@ struct TableParts {
     engine::Ref<Timer> bidTimer;
     engine::Ref<Timer> playerPlayTimer;
     std::vector<engine::Ref<InGameAnimatedObject>> animatedObjects;  // the first slides in alone
+    engine::Ref<GamePlayProfileHandler> seatProfiles;
+    engine::Ref<GameChatEmoticonsHandler> chat;
 
     // A game stopped in the middle of a turn (by the power clock, or ended by force) takes its open bid
     // dialogs, its running countdowns, a deal in flight and the player's card selection with it, so

@@ -17,6 +17,7 @@
 #include "ui/locations/LocationsUI.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/news/AnnouncementController.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/store/StoreMenu.h"
 #include "ui/store/VipRoom.h"
@@ -109,7 +110,9 @@ void MainMenu::OpenLeaderboards() {
 }
 
 void MainMenu::OpenNews() {
-    IsOnlineAndShowPopupIfNot();
+    if (IsOnlineAndShowPopupIfNot()) {
+        AnnouncementController::ShowAnnouncement();
+    }
 }
 
 void MainMenu::OpenBank() {

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ads/AdController.h"
+#include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "economy/LocationHandler.h"
 #include "game/loop/GameSimulation.h"
@@ -37,6 +38,9 @@ void TakeSavedRules(const LocalDataManager& save) {
 // The game loop itself starts from the game screen's entry animation. Without a save the game is the
 // screen's own: to 250 with bags, for "Player 1".
 void MainMenu::StartGame() {
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     LocationHandler::IsPlayingLocation = false;
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr) {
@@ -63,6 +67,9 @@ void MainMenu::StartGame() {
 }
 
 void MainMenu::StartLocationGame() {
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     LocationHandler::IsPlayingLocation = true;
     ResultsScreen::TotalCoinsEarned = 0;
     const engine::Ref<GameSimulation> game =

@@ -22,17 +22,15 @@ bool IsOnlineAndShowPopupIfNot() {
 
 }  // namespace
 
-// The chat phrases and the more-games list join their buttons here with their own screens; until then
-// the more-games list only asks for the network.
 const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Tables", "Store_Tables_but", &StoreMenu::OpenTables},
     {"Decks", "Store_Decks_but", &StoreMenu::OpenDecks},
     {"Frames", "Store_Frames_but", &StoreMenu::OpenFrames},
     {"Nameplates", "Store_Namesplates_but", &StoreMenu::OpenNameplates},
     {"Avatars", "Store_Avatars_but", &StoreMenu::OpenAvatars},
-    {"SmackTalk", "Store_Smack_but", nullptr},
+    {"SmackTalk", "Store_Smack_but", &StoreMenu::OpenSmackTalk},
     {"Bank", "Store_Bank_but", &StoreMenu::OpenBank},
-    {"MoreGames", "Store_More_but", &StoreMenu::OnlineOnly},
+    {"MoreGames", "Store_More_but", &StoreMenu::OpenMoreGames},
     {"Close", "", &StoreMenu::Close},
 };
 
@@ -73,8 +71,16 @@ void StoreMenu::OpenBank() {
     }
 }
 
-void StoreMenu::OnlineOnly() {
-    IsOnlineAndShowPopupIfNot();
+void StoreMenu::OpenSmackTalk() {
+    if (ShowSmackTalk) {
+        ShowSmackTalk();
+    }
+}
+
+void StoreMenu::OpenMoreGames() {
+    if (IsOnlineAndShowPopupIfNot() && ShowMoreGames) {
+        ShowMoreGames();
+    }
 }
 
 void StoreMenu::Close() {

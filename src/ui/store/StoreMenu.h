@@ -17,6 +17,10 @@ public:
     // Opens the bank; the program sets it, since the bank's screens are built on the main menu and so on
     // this library.
     static inline std::function<void()> ShowBank;
+    // Opens the chat phrases' shop, which is built on the stores; the program sets it.
+    static inline std::function<void()> ShowSmackTalk;
+    // Opens the more-games list, which the program sets for the same reason.
+    static inline std::function<void()> ShowMoreGames;
 
 protected:
     void Awake() override;
@@ -31,7 +35,8 @@ private:
     void OpenNameplates();
     void OpenAvatars();
     void OpenBank();
-    void OnlineOnly();
+    void OpenSmackTalk();
+    void OpenMoreGames();
     void Close();
 };
 

@@ -1,0 +1,67 @@
+import QtQuick
+import Kit
+
+// The four seats' player cards, each behind its seat, and beside each other seat the button that keeps
+// its player as a friend, with the note that tells it was done. Seats are laid out as the table's.
+Item {
+    id: layer
+    objectName: "SeatProfiles"
+
+    readonly property int seatWidth: 240
+    readonly property int seatHeight: 230
+    readonly property int noteWidth: 300
+
+    anchors.fill: parent
+
+    Item { objectName: "SeatCard0"; x: 10; y: 1200; width: layer.seatWidth; height: layer.seatHeight }
+    Item { objectName: "SeatCard1"; x: layer.width - 10 - width; y: 760; width: layer.seatWidth; height: layer.seatHeight }
+    Item { objectName: "SeatCard2"; x: (layer.width - width) / 2; y: 330; width: layer.seatWidth; height: layer.seatHeight }
+    Item { objectName: "SeatCard3"; x: 10; y: 760; width: layer.seatWidth; height: layer.seatHeight }
+
+    Repeater {
+        model: [
+            { seat: 1, x: layer.width - 10 - layer.seatWidth, y: 760 },
+            { seat: 2, x: (layer.width - layer.seatWidth) / 2, y: 330 },
+            { seat: 3, x: 10, y: 760 }
+        ]
+        delegate: Item {
+            required property var modelData
+            x: modelData.x
+            y: modelData.y
+            width: layer.seatWidth
+            height: layer.seatHeight
+
+            IconButton {
+                objectName: "AddFriend" + modelData.seat
+                x: modelData.seat === 3 ? parent.width - width : 0
+                y: -Theme.spacingSmall
+                width: Theme.touchTarget
+                height: Theme.touchTarget
+                icon.source: Qt.resolvedUrl("../../Images/Icons/Plus.svg")
+                icon.width: Theme.inlineIconSize
+                icon.height: Theme.inlineIconSize
+                visible: false
+            }
+
+            Panel {
+                objectName: "FriendAdded" + modelData.seat
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -height - Theme.spacingSmall
+                width: layer.noteWidth
+                height: Theme.touchTarget
+                padding: 0
+                visible: false
+
+                Label {
+                    objectName: "friendAddedText"
+                    anchors.fill: parent
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.fontSmall
+                    color: Theme.us
+                    text: "Friend added"
+                }
+            }
+        }
+    }
+}
