@@ -138,10 +138,13 @@ class LocationLadderFlow : public AccountTest {};
 TEST_F(LocationLadderFlow, ACityIsUnlockedLostAbandonedAndWonThroughToItsGiftTableUnderItsMayor) {
     ServeQuickLasVegas(server->ContentDir());
     ElectMayor(*server, "Bo");
-    DriverProcess driver({"--server", server->Url()}, DeviceFolder("player"));
-    std::ofstream(driver.DataFolder() / "settings.json") << R"({"FirstTimeLaunchApp": 1})";
-    ASSERT_TRUE(Steps(driver, {kAfterSplash, "register Player player@example.org Long-enough-secret-1",
-                               kSettle, "tap SinglePlayer", kSettle}));
+    const fs::path device = DeviceFolder("player");
+    std::ofstream(device / "settings.json") << R"({"FirstTimeLaunchApp": 1})";
+    DriverProcess driver({"--server", server->Url()}, device);
+    // The game's own news opens over the menu at start.
+    ASSERT_TRUE(Steps(driver, {kAfterSplash, "tap Announcement/Panel/Close", "advance 0.7",
+                               "register Player player@example.org Long-enough-secret-1", kSettle,
+                               "tap SinglePlayer", kSettle}));
     Json look = Look(driver);
     EXPECT_EQ(OnTheCard(look, "mainObject/mayor"), "Bo") << "last week's winner is the mayor";
     ASSERT_TRUE(Steps(driver, {"tap Unlock", "advance 3.2", "tap Unlock", "advance 0.2"}));
