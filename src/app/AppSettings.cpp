@@ -1,5 +1,6 @@
 #include "app/AppSettings.h"
 
+#include <cctype>
 #include <fstream>
 #include <string_view>
 
@@ -21,6 +22,10 @@ constexpr Key kKeys[] = {
     {"configAndroid", &AppSettings::configAndroid},
     {"configAmazon", &AppSettings::configAmazon},
     {"timeSource", &AppSettings::timeSource},
+    {"marketingDocument", &AppSettings::marketingDocument},
+    {"marketingDocumentId", &AppSettings::marketingDocumentId},
+    {"marketingToken", &AppSettings::marketingToken},
+    {"storePage", &AppSettings::storePage},
 };
 
 }  // namespace
@@ -31,6 +36,31 @@ std::string AppSettings::Address(const std::string& setting) const {
     }
     const bool slash = server.ends_with('/') || setting.starts_with('/');
     return server + (slash ? "" : "/") + setting;
+}
+
+namespace {
+
+std::string UrlEncoded(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string AppSettings::MarketingAddress() const {
+    return Address(marketingDocument) + "?format=txt&id=" + UrlEncoded(marketingDocumentId) +
+           "&token=" + UrlEncoded(marketingToken);
 }
 
 std::variant<AppSettings, std::string> AppSettings::Read(const std::filesystem::path& file) {

@@ -19,6 +19,16 @@ struct AppSettings {
     std::string configAndroid = "ValkrinAndroid.xml";
     std::string configAmazon = "ValkrinAndroidAmazonUnderground.xml";
     std::string timeSource = "";
+    // The marketing switch: a hosted document's plain-text export, reached with its identifier and an
+    // access token. Neither is ever written to the log.
+    std::string marketingDocument = "document/export";
+    std::string marketingDocumentId = "V4lkr1nSp4d3sM4rk3t1ngSw1tch2026D0cum3nt0001";
+    std::string marketingToken = "vS-mkt-7Qp2Lx9Rt4Wz8Nc3Hb6Jd1Fg5Ks0Ya2Ue7Io4Pm9Tr3";
+    // The game's page in the store, which the default share text sends players to.
+    std::string storePage = "http://127.0.0.1:8470/pages/index.html";
+
+    // The marketing document's full address, its identifier and token in the query.
+    std::string MarketingAddress() const;
 
     // The full address of a setting that may be a path on the server.
     std::string Address(const std::string& setting) const;

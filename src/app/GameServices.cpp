@@ -2,7 +2,12 @@
 
 #include "ads/AdController.h"
 #include "ads/AdManager.h"
+#include "ads/AdvertController.h"
 #include "ads/AppOpenAdManager.h"
+#include "ads/GamesFeatures.h"
+#include "ads/MoreGamesManager.h"
+#include "ads/VkScreenShotManager.h"
+#include "app/InviteLinks.h"
 #include "app/OnlineServices.h"
 #include "app/SaveHolder.h"
 #include "data/DataFetcher.h"
@@ -15,10 +20,12 @@
 #include "economy/TableManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Templates.h"
 #include "game/loop/GameSimulation.h"
 #include "multiplayer/SmackTalkManager.h"
 #include "platform/DeviceId.h"
 #include "platform/EventWait.h"
+#include "platform/Gallery.h"
 #include "platform/HttpClient.h"
 #include "platform/Reachability.h"
 #include "platform/ServerCloudAuth.h"
@@ -38,6 +45,7 @@
 #include "ui/PopupUI.h"
 #include "ui/account/RegisterScreen.h"
 #include "ui/locations/LocationBackgroundHandler.h"
+#include "ui/news/ShareScreenshotController.h"
 #include "ui/options/WebPages.h"
 #include "ui/player/PlayerPictures.h"
 #include "ui/player/ProfileDisplayUI.h"
@@ -179,6 +187,29 @@ void GameServices::StartEconomy(const AppSettings& settings) {
     engine::Scene::Create<AdController>(nullptr);
     engine::Scene::Create<AdManager>(nullptr);
     engine::Scene::Create<AppOpenAdManager>(nullptr)->LoadAd();
+    StartPromotion(settings);
+}
+
+// The house ad, the marketing link, the more-games list and the screenshots.
+void GameServices::StartPromotion(const AppSettings& settings) {
+    engine::Templates::Instantiate<AdvertController>(AdvertController::kTemplate, nullptr,
+                                                     platform::MakeNetworkHttpClient(), settings.website);
+    engine::Scene::Create<GamesFeatures>(nullptr, platform::MakeNetworkHttpClient(),
+                                         settings.MarketingAddress());
+    engine::Scene::Create<MoreGamesManager>(nullptr, platform::MakeNetworkHttpClient(),
+                                            settings.Address(MoreGamesManager::kDocumentName));
+    VkScreenShotManager::Hooks hooks{
+        .gameScreenExists = [] { return static_cast<bool>(GameSimulation::Instance()); },
+        .showPreview =
+            [](const engine::Picture& texture, const std::optional<std::string>& path,
+               std::function<void()> onClose) {
+                if (const auto preview = ShareScreenshotController::ShowUI()) {
+                    preview->Init(texture, path).onClose = std::move(onClose);
+                }
+            }};
+    engine::Templates::Instantiate<VkScreenShotManager>(VkScreenShotManager::kTemplate, nullptr,
+                                                        platform::Gallery(platform::Gallery::UserPictures()),
+                                                        std::move(hooks));
 }
 
 void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) {
@@ -209,6 +240,7 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     ProfileHandler::Instance()->LoadLocally();
     EconomyLink::Connect();
     OnlineServices::Start(options.settings, folder.Value(), deviceId.Value(), *signIn);
+    InviteLinks::Start(options.settings);
 }
 
 }  // namespace spades

@@ -23,6 +23,7 @@ public:
 private:
     // The wallet, the catalogues, the locations and the goals.
     static void StartEconomy(const AppSettings& settings);
+    static void StartPromotion(const AppSettings& settings);
 };
 
 }  // namespace spades

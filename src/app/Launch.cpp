@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/LinkInbox.h"
+
 namespace spades {
 
 std::variant<Launch, Launch::Failure> Launch::Begin(const std::vector<std::string>& arguments) {
@@ -15,6 +17,10 @@ std::variant<Launch, Launch::Failure> Launch::Begin(const std::vector<std::strin
         return Failure{kBadInput, *error};
     }
     auto lock = engine::InstanceLock::Acquire(options.dataFolder);
+    if (!lock && !options.link.empty() && engine::LinkInbox::Send(options.dataFolder, options.link)) {
+        return Failure{kHandedOver, "the link went to the game already running on data folder " +
+                                        options.dataFolder.string()};
+    }
     if (!lock) {
         return Failure{kCantRun, "the game is already running on data folder " + options.dataFolder.string()};
     }

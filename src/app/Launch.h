@@ -19,6 +19,8 @@ struct Launch {
 
     static constexpr int kBadInput = 2;
     static constexpr int kCantRun = 1;
+    // The link went to the game already running on the data folder, and this start ends there.
+    static constexpr int kHandedOver = 0;
 
     struct Failure {
         int exitCode;

@@ -21,6 +21,13 @@ std::variant<LaunchOptions, std::string> LaunchOptions::Parse(const std::vector<
     std::optional<std::filesystem::path> settingsFile;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
+        if (!option.empty() && !option.starts_with("-")) {
+            if (!options.link.empty()) {
+                return "only one link can be given, not also '" + option + "'";
+            }
+            options.link = option;
+            continue;
+        }
         const bool known = option == "--server" || option == "--data-dir" || option == "--settings";
         if (!known) {
             return "unknown option '" + option + "'";

@@ -14,6 +14,8 @@ namespace spades {
 struct LaunchOptions {
     std::filesystem::path dataFolder;
     AppSettings settings;
+    // A link the game was started with: an invite link, a short link or a router key; empty for none.
+    std::string link;
 
     // The arguments after the program's name. The error text names what was wrong.
     static std::variant<LaunchOptions, std::string> Parse(const std::vector<std::string>& arguments);

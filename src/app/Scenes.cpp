@@ -1,25 +1,38 @@
 #include "app/Scenes.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ads/IntentShare.h"
+#include "ads/ShareSheet.h"
 #include "app/GameServices.h"
 #include "app/LanguageTexts.h"
 #include "app/SaveHolder.h"
+#include "engine/DeviceReports.h"
+#include "engine/LinkInbox.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "game/rules/PseudoRandom.h"
 #include "game/table/GameChatEmoticonsHandler.h"
+#include "game/table/ResultsScreen.h"
 #include "platform/Reachability.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
 #include "ui/chat/SmackTalk.h"
 #include "ui/locations/BankMenu.h"
+#include "ui/locations/RewardMiniGame.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/news/AnnouncementController.h"
+#include "ui/news/DeepLinkHandler.h"
+#include "ui/news/IncomingLinks.h"
+#include "ui/news/MoreGamesMenu.h"
+#include "ui/news/ShareScreenshotController.h"
+#include "ui/news/ShareSheetUI.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/profile/ProfileMenu.h"
 #include "ui/store/AvatarBling.h"
@@ -38,6 +51,8 @@ constexpr float kCloudsSpeed = 1.0f / 240;
 
 // What the game was started with, for the main scene that the splash scene builds.
 std::optional<LaunchOptions> launched;
+// Links from a second start on the same data folder, for the whole run.
+std::unique_ptr<engine::LinkInbox> inbox;
 
 }  // namespace
 
@@ -55,6 +70,11 @@ void Scenes::SeedTheDealWithTheEngine() {
 void Scenes::BuildSplash(const LaunchOptions& options) {
     SeedTheDealWithTheEngine();
     launched = options;
+    inbox = engine::LinkInbox::Open(options.dataFolder);
+    // The link the game was started with waits, with any others, for the main scene's router.
+    if (!options.link.empty()) {
+        engine::DeviceReports::ReportLink(options.link);
+    }
     GameServices::Open(options);
     LanguageTexts::Open();
     SaveHolder::Open(options.dataFolder);
@@ -77,6 +97,8 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowTableCollection = [] { TableSelectionMenu::ShowUI(); };
     OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
+    OptionsMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
+    ResultsScreen::ShowCoinGame = [] { RewardMiniGame::Show(PopupType::PopupMiniGame, {}); };
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     // One picker at a time, however fast the chat button is tapped.
@@ -86,7 +108,22 @@ void Scenes::BuildMain() {
             SmackTalk::ShowUI(SmackTalk::DisplayMode::Selected);
         }
     };
+    StoreMenu::ShowMoreGames = [] { MoreGamesMenu::ShowUI(); };
+    StartNewsAndSharing(launched->settings);
     GameServices::StartWithMainScene(*launched);
+}
+
+// The router, the news and the share sheet; the news routine's first run opens the popup over the main
+// menu, once the document has arrived.
+void Scenes::StartNewsAndSharing(const AppSettings& settings) {
+    engine::Scene::Create<DeepLinkHandler>(nullptr);
+    engine::Scene::Create<IncomingLinks>(nullptr);
+    ShareSheet::Install(&ShareSheetUI::Show);
+    IntentShare::StoreLink = settings.storePage;
+    ShareScreenshotController::WebsiteUrl = settings.website;
+    AnnouncementController::Install(platform::MakeNetworkHttpClient(),
+                                    settings.Address(AnnouncementController::kDocumentName));
+    AnnouncementController::ShowAnnouncement();
 }
 
 }  // namespace spades

@@ -18,6 +18,9 @@ public:
     // run deals the same cards again. Called by BuildSplash; once is enough.
     static void SeedTheDealWithTheEngine();
     static void BuildMain();
+
+private:
+    static void StartNewsAndSharing(const AppSettings& settings);
 };
 
 }  // namespace spades

@@ -69,4 +69,14 @@ std::vector<RawXml::Element> RawXml::Element::Children(std::string_view name) co
     return found;
 }
 
+std::vector<RawXml::Element> RawXml::Element::Elements() const {
+    std::vector<Element> found;
+    for (pugi::xml_node child : pugi::xml_node(node).children()) {
+        if (child.type() == pugi::node_element) {
+            found.emplace_back(document, child.internal_object());
+        }
+    }
+    return found;
+}
+
 }  // namespace spades

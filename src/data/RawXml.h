@@ -28,6 +28,8 @@ public:
         std::optional<Element> Child(std::string_view name) const;
         // Every child element of that name, in document order.
         std::vector<Element> Children(std::string_view name) const;
+        // Every child element, whatever its name, in document order.
+        std::vector<Element> Elements() const;
 
         Element(std::shared_ptr<const pugi::xml_document> document, pugi::xml_node_struct* node)
             : document(std::move(document)), node(node) {}

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 namespace engine {
 
@@ -23,6 +24,26 @@ std::optional<Picture> Picture::Decode(std::span<const std::byte> bytes, int max
         return std::nullopt;
     }
     return Picture(std::move(decoded));
+}
+
+Picture Picture::OnBlackCanvas(const Picture& picture, int width, int height) {
+    QImage canvas(width, height, QImage::Format_ARGB32);
+    canvas.fill(QColor(0, 0, 0, 255));
+    QImage inner = picture.Image();
+    if (inner.width() > width || inner.height() > height) {
+        inner = inner.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    const int x = (width - inner.width()) / 2;
+    const int y = height - inner.height();
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(x, y, inner);
+    painter.end();
+    return Picture(std::move(canvas));
+}
+
+std::uint32_t Picture::PixelAt(int x, int y) const {
+    return image->valid(x, y) ? static_cast<std::uint32_t>(image->pixel(x, y)) : 0;
 }
 
 int Picture::Width() const {

@@ -54,6 +54,8 @@ public:
     std::int32_t Wins = 0;
     // One settlement at a time.
     bool settling = false;
+    // The period of a win whose upload waits for the server to answer again; empty when none waits.
+    std::string unsentWin;
 
 private:
     LeaderboardType kind;

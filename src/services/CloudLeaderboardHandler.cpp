@@ -78,6 +78,10 @@ void CloudLeaderboardHandler::AddWin(CloudLeaderboard& board) {
     }
     board.CheckForCurrentTime();
     ++board.Wins;
+    // The win waiting for the server goes up with this one's count: a second writer would count it twice.
+    if (!board.unsentWin.empty() && board.unsentWin == board.CurrentTime) {
+        return;
+    }
     if (board.WinCanPlace()) {
         StartSequence(UploadWin(&board, board.CurrentTime));
     } else {
@@ -88,20 +92,33 @@ void CloudLeaderboardHandler::AddWin(CloudLeaderboard& board) {
 engine::Sequence CloudLeaderboardHandler::UploadWin(CloudLeaderboard* board, std::string docName) {
     auto entry = std::make_shared<LeaderboardPlayerInfo>(board->GetCurrentPlayer());
     auto built = std::make_shared<std::optional<Json>>();
-    const int startWins = entry->Wins;
+    auto startWins = std::make_shared<int>(entry->Wins);
     auto body = [board, entry, built,
                  startWins](const platform::DocumentSnapshot& read) -> std::optional<Json> {
-        entry->Wins = startWins;
+        entry->Wins = *startWins;
         auto written = board->PlaceEntry(read.exists ? read.data : Json::object(), *entry);
         *built = written ? written : std::optional<Json>(read.data);
         return written;
     };
-    auto transaction = db.RunTransaction(board->Collection() + "/" + docName, body);
-    const platform::DocumentSnapshot result = co_await transaction;
-    if (!result.ok && !built->has_value()) {
+    platform::DocumentSnapshot result;
+    for (;;) {
+        auto transaction = db.RunTransaction(board->Collection() + "/" + docName, body);
+        result = co_await transaction;
+        if (result.ok || built->has_value()) {
+            break;
+        }
+        // The period's document couldn't be read, so nothing of the win was written: it goes up, with the
+        // wins counted meanwhile, once the server answers again.
         board->lowestScore = 0;
         board->lastRank = 0;
-        co_return;
+        board->unsentWin = docName;
+        co_await engine::RealSeconds{kWinRetrySeconds};
+        board->unsentWin.clear();
+        if (board->CurrentTime != docName || !CanCountWins()) {
+            co_return;
+        }
+        *entry = board->GetCurrentPlayer();
+        *startWins = entry->Wins;
     }
     if (board->CurrentTime == docName && entry->Wins > board->Wins) {
         board->Wins = entry->Wins;
@@ -262,13 +279,11 @@ engine::Sequence CloudLeaderboardHandler::Settle(CloudLeaderboard* board, std::f
                 }
             }
         }
+        // The period held at the start closes the settlement, even when a profile applied meanwhile brought
+        // back an older one: that one is settled now. A period that ended meanwhile is rolled in and settled
+        // by the next check.
+        board->CheckForCurrentTime();
         board->LastTime = held;
-        // A period that ended meanwhile is rolled in now and settled by the next check.
-        if (board->CurrentTime != board->GetCurrentTime()) {
-            const std::string pending = board->CurrentTime;
-            board->CheckForCurrentTime();
-            board->LastTime = pending;
-        }
     } else {
         engine::Log::Error("The board of {} could not be read: {}", board->LastTime, snapshot.error);
     }

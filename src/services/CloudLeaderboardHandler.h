@@ -65,6 +65,9 @@ protected:
     void Awake() override { instance = engine::Ref<CloudLeaderboardHandler>(*this); }
 
 private:
+    // How often a win that couldn't reach its board tries again.
+    static constexpr double kWinRetrySeconds = 3.0;
+
     void AddWin(CloudLeaderboard& board);
     engine::Sequence UploadWin(CloudLeaderboard* board, std::string docName);
     engine::Sequence Fetch(CloudLeaderboard* board, std::string docName,

@@ -155,11 +155,13 @@ TEST_F(DriverCommands, TapFindsACardByItsNameAndPressesItInTheWorld) {
     EXPECT_NEAR(seen["rect"][1].get<double>(), 960 + 3 * 192 - 138, 0.5);
 
     EXPECT_TRUE(driver.Handle("tap card:61")["ok"].get<bool>());
-    hand->FindChild("card:62")->SetPosition({0, -3, -0.1f});  // now lies wholly over the other one
+    hand->FindChild("card:62")->SetPosition({0.2f, -3, -0.1f});  // over all but a strip of the other
+    EXPECT_TRUE(driver.Handle("tap card:61")["ok"].get<bool>()) << "pressed on its strip, as in a fan";
+    hand->FindChild("card:62")->SetPosition({0, -3, -0.1f});  // over all of it
     const auto covered = driver.Handle("tap card:61");
     EXPECT_FALSE(covered["ok"].get<bool>());
     EXPECT_NE(covered.dump().find("covered by 'card:62'"), std::string::npos) << covered.dump();
-    EXPECT_EQ(finger->touched, std::vector<std::string>{"card:61"});
+    EXPECT_EQ(finger->touched, (std::vector<std::string>{"card:61", "card:61"}));
 }
 
 }  // namespace

@@ -69,6 +69,9 @@ protected:
         std::ofstream(folder / "settings.json") << R"({"FirstTimeLaunchApp": 1})";
         driver = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server.Url()}, folder);
         Send(*driver, kPastStart);
+        // The game's own news opens over the menu at start.
+        Send(*driver, "tap Announcement/Panel/Close");
+        Send(*driver, "advance 0.7");
     }
     void TearDown() override {
         if (driver) {

@@ -166,7 +166,7 @@ std::string AvatarPrice(DriverProcess& driver) {
     return seen.is_null() ? "" : seen.value("text", "");
 }
 
-TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyCountsNothing) {
+TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyOrMissingCountsNothing) {
     const auto device = Device("videos", 0);
     {
         DriverProcess driver({"--server", kNoServer}, device);
@@ -175,11 +175,16 @@ TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyCountsN
         Steps(driver, {std::string("tap ") + kAvatarRow + "/purchaseButton", "advance 3",
                        "tap RewardedVideo/Close", kSettle});
         EXPECT_EQ(AvatarPrice(driver), "15") << "closed early";
+        Steps(driver, {"ads video off", std::string("tap ") + kAvatarRow + "/purchaseButton", kSettle});
+        EXPECT_TRUE(Seen(Send(driver, "look"), "RewardedVideo").is_null()) << "no video to show";
+        EXPECT_EQ(AvatarPrice(driver), "15") << "no video to show";
+        // A video that opens late counts once watched, like one that opens at once.
         for (int video = 1; video <= kAvatarVideos; ++video) {
-            Steps(driver, {std::string("tap ") + kAvatarRow + "/purchaseButton", "advance 16",
+            Steps(driver, {video == 1 ? "ads video late" : "ads video on",
+                           std::string("tap ") + kAvatarRow + "/purchaseButton", "advance 2", "advance 16",
                            "tap RewardedVideo/Close", kSettle});
             if (video == 1) {
-                EXPECT_EQ(AvatarPrice(driver), "14");
+                EXPECT_EQ(AvatarPrice(driver), "14") << "a late video";
             }
         }
         const Json look = Send(driver, "look");

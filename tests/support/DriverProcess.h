@@ -32,6 +32,8 @@ public:
     // Waits for the process to end by itself (after bad input, say); its exit code and standard error.
     std::optional<int> Wait(std::chrono::milliseconds limit = kAnswerTime);
     std::string ErrorOutput() const;
+    // Ends the process at once, as a player's device would kill the game: no quit, nothing flushed.
+    void Kill();
 
     const std::filesystem::path& DataFolder() const { return dataFolder; }
 
@@ -40,7 +42,6 @@ public:
 
 private:
     std::optional<std::string> ReadLine(std::chrono::milliseconds limit);
-    void Kill();
 
     std::filesystem::path dataFolder;
     bool ownsFolder = false;

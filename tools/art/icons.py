@@ -43,6 +43,7 @@ ICONS = {
                     f'<path d="M34,36H64M34,50H64M34,64H54" {LINE} stroke-width="6"/>'),
     "Close": ("", f'<path d="M24,24L72,72M72,24L24,72" {LINE} stroke-width="10"/>'),
     "Back": ("", f'<path d="M60,16L28,48L60,80" {LINE} stroke-width="10"/>'),
+    "Forward": ("", f'<path d="M36,16L68,48L36,80" {LINE} stroke-width="10"/>'),
     "Pause": ("", f'<rect x="22" y="16" width="18" height="64" rx="4" {FILL}/><rect x="56" y="16" width="18" '
                   f'height="64" rx="4" {FILL}/>'),
     "Play": ("", f'<path d="M28,14L80,48L28,82Z" {FILL} stroke="{INK}" stroke-width="6" stroke-linejoin="round"/>'),

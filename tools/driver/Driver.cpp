@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -54,6 +56,18 @@ namespace {
 // How long a frame waits for outstanding answers before it goes on without them.
 constexpr int kLongestWaitMs = 10000;
 constexpr double kLongestAdvance = 3600;
+constexpr double kNanosecondsPerMillisecond = 1e6;
+
+// The resident size of this process, from the system's report of it; 0 where there is none.
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) {
+            return std::stol(line.substr(line.find_first_of("0123456789")));
+        }
+    }
+    return 0;
+}
 
 Driver::Answer Ok() {
     return {{"ok", true}};
@@ -185,7 +199,7 @@ const Driver::Command Driver::kCommands[] = {
     {"popup", &Driver::Popup},     {"open", &Driver::Open},
     {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
-    {"window", &Driver::Window},
+    {"window", &Driver::Window},   {"frames", &Driver::Frames},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -202,7 +216,10 @@ Driver::Answer Driver::Handle(std::string_view line) {
             // The text after the command word, for commands that take free text.
             const auto start = line.find(words[0]) + words[0].size();
             std::string_view rest = line.substr(std::min(start + 1, line.size()));
-            return (this->*command.run)(words, rest);
+            Answer answer = (this->*command.run)(words, rest);
+            // What the command's last frame left to do is done before the next command looks.
+            QCoreApplication::processEvents();
+            return answer;
         }
     }
     return Error("unknown command '" + words[0] + "'");
@@ -215,8 +232,10 @@ void Driver::Frame() {
     while (engine::PendingWork::Count() > 0 && waited.elapsed() < kLongestWaitMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
+    QElapsedTimer work;
+    work.start();
     engine::Runtime::Instance().Step(engine::Runtime::kFrameSeconds);
-    QCoreApplication::processEvents();
+    frameWork.push_back(static_cast<double>(work.nsecsElapsed()) / kNanosecondsPerMillisecond);
 }
 
 Driver::Answer Driver::Advance(const Words& words, std::string_view) {
@@ -568,6 +587,28 @@ Driver::Answer Driver::Open(const Words& words, std::string_view) {
         }
     }
     return Error("open takes the name of a screen the driver knows");
+}
+
+// The game's own work per frame since the last time this was asked (the frame step, without the wait
+// for answers from outside), and the process's resident memory.
+Driver::Answer Driver::Frames(const Words& words, std::string_view) {
+    if (words.size() != 1) {
+        return Error("frames takes nothing");
+    }
+    std::vector<double> sorted = std::exchange(frameWork, {});
+    std::ranges::sort(sorted);
+    const auto at = [&sorted](double share) {
+        return sorted.empty()
+                   ? 0.0
+                   : sorted[static_cast<std::size_t>(share * static_cast<double>(sorted.size() - 1))];
+    };
+    Answer answer = Ok();
+    answer["frames"] = sorted.size();
+    answer["median_ms"] = at(0.5);
+    answer["p99_ms"] = at(0.99);
+    answer["max_ms"] = sorted.empty() ? 0.0 : sorted.back();
+    answer["resident_kb"] = ResidentKilobytes();
+    return answer;
 }
 
 // Logs the player out as the profile screen's log-off does: the profile goes up, and the popup that

@@ -45,6 +45,7 @@ private:
     Answer Quit(const Words& words, std::string_view rest);
     Answer Popup(const Words& words, std::string_view rest);
     Answer Open(const Words& words, std::string_view rest);
+    Answer Frames(const Words& words, std::string_view rest);
     Answer Window(const Words& words, std::string_view rest);
     Answer Ads(const Words& words, std::string_view rest);
     Answer Register(const Words& words, std::string_view rest);
@@ -54,6 +55,8 @@ private:
     void Mouse(int type, engine::Vec2 canvas);
 
     engine::Vec2 pointer;
+    // How long the game's own work took in each frame since `frames` last asked, in milliseconds.
+    std::vector<double> frameWork;
     bool pointerDown = false;
     bool finished = false;
 };

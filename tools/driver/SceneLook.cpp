@@ -137,7 +137,8 @@ void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vec
 }
 
 // Lays out what is waiting to be laid out, innermost first, as a frame drawn on screen would before it
-// is seen: rows and columns place their children only then, and the driver draws no frames.
+// is seen: rows and columns place their children only then, and the driver draws no frames. Innermost
+// first, so that a column sized by the rows inside it is laid out once they are.
 void Polish(QQuickItem* item) {
     for (QQuickItem* child : item->childItems()) {
         Polish(child);
@@ -186,8 +187,6 @@ std::vector<Seen> SceneLook::Everything(bool clippedOut) {
     std::vector<Seen> seen;
     const QRectF canvas(0, 0, engine::Canvas::kWidth, engine::Canvas::kHeight);
     QQuickItem* root = engine::Runtime::Instance().CanvasRoot();
-    // Twice: a column laid out may change the size of the one that holds it.
-    Polish(root);
     Polish(root);
     for (QQuickItem* child : InDrawingOrder(root)) {
         Walk(child, "", canvas, seen);

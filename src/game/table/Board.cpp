@@ -26,8 +26,6 @@ constexpr float kBookDepthStep = 0.1f;
 constexpr float kDealDepthStep = 0.01f;
 // The dealt cards fly this much nearer than the deck, over the table and the hands.
 constexpr float kDealDepth = 1;
-// A trick spot lies one unit from the deck towards its seat's edge.
-constexpr float kSpotDistance = 1;
 
 // The fan of the local player's hand, tuned so that a card plays well with a mouse as with a finger:
 // an arc wide enough for thirteen readable corners, a play line a card's height above the hand, and a
@@ -133,13 +131,13 @@ engine::Vec3 Board::GetTargetPoints(int playerIdx) const {
     const float z = d.z - kBookDepthStep * static_cast<float>(board.size());
     switch (players[static_cast<std::size_t>(playerIdx) % players.size()].position) {
         case Position::bottom:
-            return {d.x, d.y - kSpotDistance, z};
+            return {d.x, d.y - Board::kSpotAlong, z};
         case Position::right:
-            return {d.x + kSpotDistance, d.y, z};
+            return {d.x + Board::kSpotAcross, d.y, z};
         case Position::top:
-            return {d.x, d.y + kSpotDistance, z};
+            return {d.x, d.y + Board::kSpotAlong, z};
         case Position::left:
-            return {d.x - kSpotDistance, d.y, z};
+            return {d.x - Board::kSpotAcross, d.y, z};
     }
     return Object::Position();
 }

@@ -35,6 +35,11 @@ class Board : public engine::Object {
 public:
     using Position = BoardPosition;
 
+    // A trick spot lies towards its seat's edge, near enough to the deck that a card turned as it lands
+    // stays clear of the seats' avatars and name plates: the partner's above and the two at the sides.
+    static constexpr float kSpotAlong = 0.65f;  // towards the partner and the player
+    static constexpr float kSpotAcross = 0.5f;  // towards the seats at the sides
+
     struct Player {
         Position position = Position::bottom;
         engine::Ref<Hand> hand;

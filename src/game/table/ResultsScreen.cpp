@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/IntentShare.h"
+#include "ads/VkScreenShotManager.h"
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -179,14 +181,22 @@ void ResultsScreen::LogGameEnd(int adsWatched, int handsPlayed) const {
 }
 
 void ResultsScreen::ShareButtonPressed() {
-    engine::Log::Info("Sharing: {}", shareMessage);
+    IntentShare::Share(shareMessage);
 }
 
 void ResultsScreen::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseButtonPressed();
+    } else if (name == "earnCoinsButton") {
+        if (ShowCoinGame) {
+            ShowCoinGame();
+        }
     } else if (name == "Share") {
         ShareButtonPressed();
+    } else if (name == "Screenshot") {
+        if (VkScreenShotManager* screenshots = VkScreenShotManager::Instance()) {
+            screenshots->OnTakeScreenshotButtonPressed();
+        }
     }
 }
 

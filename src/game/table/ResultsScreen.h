@@ -3,6 +3,7 @@
 // points and totals, the coins earned in the game, and a text to share. Online it closes itself.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     static void ResetVars() { TotalCoinsEarned = 0; }
     // The store page that the share text points to; a setting of the build.
     static std::string StorePage;
+    // Opens the rewarded-video coin game, which is built on the table; the program sets it.
+    static inline std::function<void()> ShowCoinGame;
 
     explicit ResultsScreen(bool online = false) : online(online) {}
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdController.h"
+#include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
@@ -10,6 +11,7 @@
 #include "engine/ScreenRegistry.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "game/loop/GameSimulation.h"
 #include "services/AnalyticsController.h"
 #include "services/PushNotificator.h"
 #include "ui/AudioController.h"
@@ -61,6 +63,9 @@ void MainMenu::Start() {
 void MainMenu::RunStartUpWork() {
     if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
         background->SetDefaultBackground();
+    }
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->SetDefault();
     }
     if (const auto manager = ScreenManager::Instance()) {
         manager->AddScreen(*this);
@@ -129,9 +134,19 @@ engine::Sequence MainMenu::ShowScreen() {
     if (AdController* ads = AdController::Instance()) {
         ads->ShowBanner();
     }
+    // A menu shown again while a game has just started (the locations closing under the table) keeps
+    // the ticker off the table.
+    if (AdvertController* houseAd = AdvertController::Instance();
+        houseAd != nullptr && !GameSimulation::Instance()) {
+        houseAd->ShowTopTicker();
+    }
 }
 
 engine::Sequence MainMenu::HideScreen() {
+    // The ticker runs over the main menu alone: the screens over it use the top of the canvas.
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     AudioController::PlaySFX(AudioController::SFXid::panelSlideOut);
     letsPlay.SetVisible(false);
     for (float t = 0; t < kSlideSeconds;) {

@@ -51,6 +51,11 @@ public:
     void StartGame();
     // A game at the location that its card has just paid for, under the rules the card put in force.
     void StartLocationGame();
+    // The lobby of the online game asked for: random matchmaking, or a private room of the player's own.
+    void OnMultiplayerLobby();
+    // A join on its way that gets no seat from the room's host within this long is given up.
+    static constexpr double kJoinByCodeSeconds = 15;
+    static constexpr auto kJoinRegion = "EU";
 
 protected:
     void Awake() override;
@@ -80,6 +85,8 @@ private:
     void Invite();
     void Multiplayer();
     void AskForOnlineGame(bool invite);
+    void VipMultiplayerLobby();
+    void JoinByCode();
     // The two-button login prompt; "no" runs `onNo` on this menu, if it is still there.
     void ShowLoginPrompt(void (MainMenu::*onNo)());
     void RunStartUpWork();

@@ -17,6 +17,7 @@
 #include "ui/locations/LocationsUI.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/news/AnnouncementController.h"
 #include "ui/options/OptionsMenu.h"
 #include "ui/store/StoreMenu.h"
 #include "ui/store/VipRoom.h"
@@ -47,14 +48,13 @@ bool OffersLocations() {
 
 }  // namespace
 
-// The buttons of the menu by the pressed object's name. A button whose screen belongs to a later part
-// of the game ("Join") logs its event here and gains its action with that screen.
+// The buttons of the menu by the pressed object's name.
 const MainMenu::ButtonRule MainMenu::kButtons[] = {
     {"SinglePlayer", "MM_Start_but", &MainMenu::SinglePlayerAction},
     {"Leaderboards", "MM_Leaderboards_but", &MainMenu::OpenLeaderboards},
     {"Credits", "MM_Credits_but", &MainMenu::OpenCredits},
     {"Register", "", &MainMenu::Register},
-    {"Join", "", nullptr},
+    {"Join", "", &MainMenu::JoinByCode},
     {"Options", "MM_Options_but", &MainMenu::OpenOptions},
     {"Invite", "", &MainMenu::Invite},
     {"Multiplayer", "", &MainMenu::Multiplayer},
@@ -109,7 +109,9 @@ void MainMenu::OpenLeaderboards() {
 }
 
 void MainMenu::OpenNews() {
-    IsOnlineAndShowPopupIfNot();
+    if (IsOnlineAndShowPopupIfNot()) {
+        AnnouncementController::ShowAnnouncement();
+    }
 }
 
 void MainMenu::OpenBank() {
@@ -173,6 +175,7 @@ void MainMenu::AskForOnlineGame(bool invite) {
         return;
     }
     isInviteOrRandom = invite;
+    VipMultiplayerLobby();
 }
 
 void MainMenu::ShowLoginPrompt(void (MainMenu::*onNo)()) {

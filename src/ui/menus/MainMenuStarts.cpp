@@ -1,14 +1,26 @@
 #include <memory>
 
 #include "ads/AdController.h"
+#include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "economy/LocationHandler.h"
 #include "game/loop/GameSimulation.h"
 #include "game/rules/BaseRules.h"
 #include "game/rules/HouseRules.h"
+#include "game/table/GamePlayProfileHandler.h"
 #include "game/table/ResultsScreen.h"
+#include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/MultiplayerHandler.h"
 #include "services/AnalyticsController.h"
+#include "ui/PopupUI.h"
+#include "ui/lobby/LoadingInvite.h"
+#include "ui/lobby/LobbyTexts.h"
+#include "ui/lobby/MultiplayerCustomRoomUI.h"
+#include "ui/lobby/MultiplayerInvitedUI.h"
+#include "ui/lobby/MultiplayerJoiningUI.h"
+#include "ui/lobby/SavedRoomType.h"
 #include "ui/locations/LocationsUI.h"
+#include "ui/locations/RewardMiniGame.h"
 #include "ui/menus/MainMenu.h"
 
 namespace spades {
@@ -37,6 +49,9 @@ void TakeSavedRules(const LocalDataManager& save) {
 // The game loop itself starts from the game screen's entry animation. Without a save the game is the
 // screen's own: to 250 with bags, for "Player 1".
 void MainMenu::StartGame() {
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     LocationHandler::IsPlayingLocation = false;
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr) {
@@ -63,6 +78,9 @@ void MainMenu::StartGame() {
 }
 
 void MainMenu::StartLocationGame() {
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
     LocationHandler::IsPlayingLocation = true;
     ResultsScreen::TotalCoinsEarned = 0;
     const engine::Ref<GameSimulation> game =
@@ -89,6 +107,65 @@ void MainMenu::StartLocationGame() {
                           {"locationCompleteCount", std::to_string(record.finished)},
                           {"gameID", "0"},
                           {"coinbalance", save != nullptr ? save->Coins() : 0}});
+}
+
+// The coin game of videos comes first, whatever the player makes of it.
+void MainMenu::VipMultiplayerLobby() {
+    const engine::Ref<MainMenu> self(*this);
+    RewardMiniGame::Show(PopupType::PopupVIPThanks, [self](RewardMiniGame::ResultCode) {
+        if (self) {
+            self->OnMultiplayerLobby();
+        }
+    });
+}
+
+// The room's rules are in force before its lobby opens: the one rule set of random games, or the
+// player's own saved rules for a private room.
+void MainMenu::OnMultiplayerLobby() {
+    GamePlayProfileHandler::AdWatchedBeforeMultiplayer = RewardMiniGame::RewardAmount > 0;
+    if (!isInviteOrRandom) {
+        MultiplayerDataController::SetRoomProperties(MultiplayerDataController::GetDefaultRoomType());
+        if (const auto lobby = MultiplayerJoiningUI::ShowUI()) {
+            lobby->JoinRandomRoom();
+        }
+        return;
+    }
+    MultiplayerDataController::SetRoomProperties(lobby::SavedRoomType());
+    MultiplayerCustomRoomUI::ShowUI();
+}
+
+// A code of a room with nobody in it fails at once; a room whose host seats nobody within the wait is
+// left, so that the device doesn't stay in a room it has no seat in.
+void MainMenu::JoinByCode() {
+    const std::string code = codeInputField.Value();
+    MultiplayerHandler* transport = MultiplayerHandler::Instance();
+    if (code.empty() || transport == nullptr) {
+        return;
+    }
+    if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
+        online->ForgetLastRoom();
+    }
+    auto giveUp = [] {
+        if (MultiplayerHandler* relay = MultiplayerHandler::Instance();
+            relay != nullptr && !MultiplayerInvitedUI::Instance()) {
+            relay->LeaveCurrentRoom();
+        }
+    };
+    if (const auto overlay = LoadingInvite::ShowUI(LoadingInviteType::LoadingInvite)) {
+        overlay->SetText(lobby::kLoadingRoom.Text());
+        overlay->DestroyAfter(kJoinByCodeSeconds, giveUp);
+    }
+    transport->RejoinRoom(kJoinRegion, code, [](bool joined) {
+        if (joined) {
+            return;
+        }
+        PopupUI::ShowUI(PopupType::PopupOneButton)
+            ->SetData(lobby::kFailedToJoinTitle.Text(), lobby::kFailedToJoinMessage.Text(), {}, {});
+        LoadingInvite::Remove();
+        if (MultiplayerHandler* relay = MultiplayerHandler::Instance()) {
+            relay->LeaveCurrentRoom();
+        }
+    });
 }
 
 }  // namespace spades

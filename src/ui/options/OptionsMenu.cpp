@@ -23,10 +23,9 @@ bool IsOnline() {
 
 }  // namespace
 
-// The chat phrases report their tap here already; their screen adds the opening when it is made.
 const MenuButton<OptionsMenu> OptionsMenu::kButtons[] = {
     {"Rules", "Options_HouseRules_but", &OptionsMenu::OpenHouseRules},
-    {"SmackTalk", "Options_Smack_but", nullptr},
+    {"SmackTalk", "Options_Smack_but", &OptionsMenu::OpenSmackTalk},
     {"Tutorial", "Options_Tutorial_but", &OptionsMenu::OpenTutorial},
     {"Audio", "Options_Audio_but", &OptionsMenu::OpenAudio},
     {"Profile", "Options_Profile_but", &OptionsMenu::OpenProfile},
@@ -81,6 +80,12 @@ void OptionsMenu::OpenTables() {
 void OptionsMenu::OpenDecks() {
     if (ShowDeckChooser) {
         ShowDeckChooser();
+    }
+}
+
+void OptionsMenu::OpenSmackTalk() {
+    if (ShowSmackTalk) {
+        ShowSmackTalk();
     }
 }
 

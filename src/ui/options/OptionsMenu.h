@@ -24,11 +24,12 @@ public:
     // Opens the profile screen of a registered player; the program sets it, since that screen is built on
     // this library.
     static inline std::function<void()> ShowProfileMenu;
-    // The table collection, the card-back chooser and the frame and nameplate chooser, set by the program
-    // for the same reason.
+    // The table collection, the card-back chooser, the frame and nameplate chooser and the chat phrases,
+    // set by the program for the same reason.
     static inline std::function<void()> ShowTableCollection;
     static inline std::function<void()> ShowDeckChooser;
     static inline std::function<void()> ShowAvatarBling;
+    static inline std::function<void()> ShowSmackTalk;
 
 protected:
     void OnButtonPressed(const std::string& name) override;
@@ -43,6 +44,7 @@ private:
     void OpenTables();
     void OpenDecks();
     void OpenAvatarBling();
+    void OpenSmackTalk();
     void Close();
 };
 

@@ -13,10 +13,10 @@ void WebPages::Install(std::unique_ptr<platform::PageOpener> opener) {
     installed = std::move(opener);
 }
 
-void WebPages::Open(std::string_view link) {
+void WebPages::Open(std::string_view link, platform::PageRequester requester) {
     engine::Log::Info("Opening the page '{}'", link);
     if (installed) {
-        installed->Open(link);
+        installed->Open(link, requester);
     }
 }
 

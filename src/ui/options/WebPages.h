@@ -13,7 +13,8 @@ class WebPages {
 public:
     static void Install(std::unique_ptr<platform::PageOpener> opener);
     // Hands the link's text, whatever it is, to the device; what isn't a web page is refused there.
-    static void Open(std::string_view link);
+    static void Open(std::string_view link,
+                     platform::PageRequester requester = platform::PageRequester::Game);
 };
 
 }  // namespace spades

@@ -22,7 +22,6 @@ bool IsOnlineAndShowPopupIfNot() {
 
 }  // namespace
 
-// The more-games list joins its button here with its own screen; until then it only asks for the network.
 const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Tables", "Store_Tables_but", &StoreMenu::OpenTables},
     {"Decks", "Store_Decks_but", &StoreMenu::OpenDecks},
@@ -31,7 +30,7 @@ const MenuButton<StoreMenu> StoreMenu::kButtons[] = {
     {"Avatars", "Store_Avatars_but", &StoreMenu::OpenAvatars},
     {"SmackTalk", "Store_Smack_but", &StoreMenu::OpenSmackTalk},
     {"Bank", "Store_Bank_but", &StoreMenu::OpenBank},
-    {"MoreGames", "Store_More_but", &StoreMenu::OnlineOnly},
+    {"MoreGames", "Store_More_but", &StoreMenu::OpenMoreGames},
     {"Close", "", &StoreMenu::Close},
 };
 
@@ -78,8 +77,10 @@ void StoreMenu::OpenSmackTalk() {
     }
 }
 
-void StoreMenu::OnlineOnly() {
-    IsOnlineAndShowPopupIfNot();
+void StoreMenu::OpenMoreGames() {
+    if (IsOnlineAndShowPopupIfNot() && ShowMoreGames) {
+        ShowMoreGames();
+    }
 }
 
 void StoreMenu::Close() {

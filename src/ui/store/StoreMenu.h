@@ -19,6 +19,8 @@ public:
     static inline std::function<void()> ShowBank;
     // Opens the chat phrases' shop, which is built on the stores; the program sets it.
     static inline std::function<void()> ShowSmackTalk;
+    // Opens the more-games list, which the program sets for the same reason.
+    static inline std::function<void()> ShowMoreGames;
 
 protected:
     void Awake() override;
@@ -34,7 +36,7 @@ private:
     void OpenAvatars();
     void OpenBank();
     void OpenSmackTalk();
-    void OnlineOnly();
+    void OpenMoreGames();
     void Close();
 };
 

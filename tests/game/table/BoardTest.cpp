@@ -62,10 +62,12 @@ TEST_F(BoardTest, PlayedCardsStackOnTheirSeatsSpotsAndSweepToTheWinner) {
         int seat, card;
         engine::Vec3 spot;
     };
-    const Play plays[] = {{1, 13, {d.x + 1, d.y, d.z - 0.1f}},
-                          {2, 29, {d.x, d.y + 1, d.z - 0.2f}},
-                          {3, 45, {d.x - 1, d.y, d.z - 0.3f}},
-                          {0, 61, {d.x, d.y - 1, d.z - 0.4f}}};
+    const float along = Board::kSpotAlong;
+    const float across = Board::kSpotAcross;
+    const Play plays[] = {{1, 13, {d.x + across, d.y, d.z - 0.1f}},
+                          {2, 29, {d.x, d.y + along, d.z - 0.2f}},
+                          {3, 45, {d.x - across, d.y, d.z - 0.3f}},
+                          {0, 61, {d.x, d.y - along, d.z - 0.4f}}};
     for (const Play& each : plays) {
         const engine::Vec3 held = board->WorkingDeck()->GetCard(each.card)->Position();
         board->StartSequence(board->PlayCard(each.seat, each.card, {}));
@@ -94,7 +96,7 @@ TEST_F(BoardTest, TheLocalPlayersCardFliesFromWhereItWasLiftedAndAnUnheldCardSta
     const engine::Vec3 lifted{0.5f, -2, -1};
     board->StartSequence(board->PlayCard(0, 60, lifted));
     Frames(1);
-    const engine::Vec3 spot{layout.deckStartPosition.x, layout.deckStartPosition.y - 1, 0};
+    const engine::Vec3 spot{layout.deckStartPosition.x, layout.deckStartPosition.y - Board::kSpotAlong, 0};
     const engine::Vec3 at = board->WorkingDeck()->GetCard(60)->Position();
     EXPECT_LT(engine::Vec2(at.x - lifted.x, at.y - lifted.y).Length(),
               engine::Vec2(spot.x - lifted.x, spot.y - lifted.y).Length() / 4);

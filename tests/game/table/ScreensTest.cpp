@@ -165,6 +165,18 @@ TEST_F(ScreensTest, TheScoreSheetFillsBothColumnsAndWritesTheShareText) {
     }
 }
 
+TEST_F(ScreensTest, TheScoreSheetsFreeCoinsOpensTheCoinGame) {
+    int opened = 0;
+    ResultsScreen::ShowCoinGame = [&opened] { ++opened; };
+    std::vector<Team> teams{Team(0), Team(1)};
+    auto sheet = ResultsScreen::ShowUI();
+    screen->StartSequence(sheet->Show(ScoredHand(), teams, 0, 250, false, 0, 1));
+    Frames(2);
+    Press(*sheet, "earnCoinsButton");
+    EXPECT_EQ(opened, 1);
+    ResultsScreen::ShowCoinGame = {};
+}
+
 TEST_F(ScreensTest, AnOnlineSheetClosesItselfAndTheSummaryClearsTheGamesCoins) {
     ResultsScreen::ResetVars();
     std::vector<Team> teams{Team(0), Team(1)};

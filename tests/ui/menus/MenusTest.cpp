@@ -139,15 +139,16 @@ TEST_F(MenuScene, JoinWakesUpAtSixCharactersAndStaysAwake) {
 
 // What a tap opens for a registered and a signed-out player.
 TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) {
+    constexpr auto kCoinsForTheRoad = "COINS FOR THE ROAD?";
     const struct {
         bool registered;
         const char* button;
         const char* popup;
     } cases[] = {
         {true, "Register", "ALERT"},
-        {true, "Multiplayer", ""},
+        {true, "Multiplayer", kCoinsForTheRoad},
         {false, "Multiplayer", MainMenu::kLoginTitle.own.data()},
-        {true, "Invite", ""},
+        {true, "Invite", kCoinsForTheRoad},
         {false, "Invite", MainMenu::kLoginTitle.own.data()},
         {true, "SinglePlayer", ""},
         {false, "SinglePlayer", ""},
@@ -164,6 +165,15 @@ TEST_F(MenuScene, ButtonsAskASignedOutPlayerToLogInAndLetARegisteredOneThrough) 
         if (const auto popup = spades::PopupUI::Instance()) {
             static_cast<spades::UIBase&>(*popup).OnButtonPressed(std::string_view("No"));
             Seconds(0.6);
+        }
+        // Past the coin game of videos, a registered player's online game opens its lobby over the menu.
+        const auto manager = spades::ScreenManager::Instance();
+        ASSERT_TRUE(manager);
+        if (each.popup == std::string_view(kCoinsForTheRoad)) {
+            Seconds(0.6);  // the menu slides out before the lobby joins the stack
+            ASSERT_EQ(manager->Screens().size(), 2u) << "the lobby opens";
+            manager->RemoveScreen();
+            Seconds(1.5);
         }
     }
     save->SavedPlayer.isRegistered = false;

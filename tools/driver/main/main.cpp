@@ -30,6 +30,7 @@ void KeepFilesInside(const std::filesystem::path& folder) {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     setenv("XDG_CACHE_HOME", (folder / "cache").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_PICTURES_DIR", (folder / "Pictures").c_str(), 1);
 }
 
 }  // namespace
