@@ -15,12 +15,12 @@
 #include "game/loop/OnlineGameTable.h"
 #include "game/loop/TableScene.h"
 #include "game/rules/RulesEngine.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "ui/BaseUI.h"
 #include "ui/IAnimatedScreen.h"
 
 namespace spades {
 
-class MultiplayerDataController;
 class PlayerInfo;
 
 class GameSimulation : public BaseUI<GameSimulation>, public IAnimatedScreen, public RulesEngine {
@@ -231,6 +231,9 @@ private:
     Outside outside;
     GameController controller{*this};
     OnlineGameTable onlineTable{*this};
+    // The online game the table is attached to, which it leaves when the screen goes, even once the game
+    // has gone on alone after a lost connection.
+    engine::Ref<MultiplayerDataController> attachedTo;
     // The kind of the online turn now running, which a received move is judged against.
     Awaited onlineTurn = Awaited::Card;
     engine::SequenceHandle timeOut;

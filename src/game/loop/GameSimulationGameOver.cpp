@@ -266,11 +266,13 @@ void GameSimulation::ExitButtonPressed() {
     AbandonTurn();
     table->HideBids();
     table->CleanBoard();
-    MultiplayerDataController* online = Online();
+    const bool online = IsMultiplayer();
     table->RemoveAllScreens();
-    if (online) {
-        online->DetachTable(onlineTable);
-        online->Disconnect();
+    if (attachedTo) {
+        attachedTo->DetachTable(onlineTable);
+        if (online) {
+            attachedTo->Disconnect();
+        }
     }
 }
 

@@ -37,8 +37,8 @@ MultiplayerDataController* GameSimulation::Online() const {
 }
 
 void GameSimulation::OnDestroy() {
-    if (MultiplayerDataController* online = Online()) {
-        online->DetachTable(onlineTable);
+    if (attachedTo) {
+        attachedTo->DetachTable(onlineTable);
     }
 }
 

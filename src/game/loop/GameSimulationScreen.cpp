@@ -129,6 +129,7 @@ void GameSimulation::Awake() {
     }
     if (MultiplayerDataController* online = Online()) {
         online->AttachTable(onlineTable);
+        attachedTo = engine::Ref<MultiplayerDataController>(*online);
     }
     // Every game starts with no goals earned; those of a game left before its end are dropped here.
     if (GoalHandler* goals = GoalHandler::Instance()) {

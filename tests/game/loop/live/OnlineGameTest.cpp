@@ -221,6 +221,9 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthe
     // stands.
     const Screen& gone = *screens.back();
     EXPECT_FALSE(gone.device->controller->IsMultiplayer);
+    engine::Scene::Destroy(*gone.game);
+    Frame(kGameFrame);
+    EXPECT_FALSE(gone.device->controller->HasGame()) << "the screen that went is still attached";
     EXPECT_TRUE(
         std::ranges::any_of(gone.journal.popups, [](const auto& p) { return p.title == "DISCONNECTED"; }));
     ASSERT_GE(master.hands.size(), handsBefore);
