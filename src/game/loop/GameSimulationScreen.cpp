@@ -79,7 +79,13 @@ GameSimulation::GameSimulation(TableMaker maker, Outside from)
                       goals->WinnerCard(card);
                   }
               },
-          .bidShown = [this](int seat, int bid, int possibles) { table->ShowBid(seat, bid, possibles); },
+          // The player's own bid shows no badge, as alone; one the master made for the seat does.
+          .bidShown =
+              [this](int seat, int bid, int possibles) {
+                  if (!players[seat].isLocal || LocalSeatTakenOver()) {
+                      table->ShowBid(seat, bid, possibles);
+                  }
+              },
           .log = [](const std::string& line) { engine::Log::Info(line); }}),
       makeTable(std::move(maker)),
       outside(std::move(from)) {
