@@ -34,7 +34,9 @@ public:
         return engine::Task<platform::HttpResponse>::Completed(response);
     }
 
-    engine::Task<platform::PictureResponse> GetPicture(std::string, platform::HttpLimits) override {
+    // Pictures are asked for and never answered.
+    engine::Task<platform::PictureResponse> GetPicture(std::string address, platform::HttpLimits) override {
+        server->asked.push_back(address);
         return {};
     }
 

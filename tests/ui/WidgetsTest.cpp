@@ -215,6 +215,9 @@ TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThe
     EXPECT_EQ(strip.Value(), "Double coins tonight");
     Seconds(run + 0.5);
     EXPECT_EQ(strip.Value(), "Double coins tonight") << "with no line left, the last one runs again";
+    strip.SetVisible(false);
+    Seconds(2 * run);
+    EXPECT_FALSE(strip.Visible()) << "a hidden ticker stays hidden when its run starts again";
 }
 
 }  // namespace

@@ -90,6 +90,28 @@ ICONS = {
 }
 
 
+def power_clock(minutes):
+    """The target badge of a game against the clock: a stopwatch whose gold arc is the game's length on
+    a twenty-minute dial, its face left plain for the time written over it."""
+    sweep = 360 * minutes / 20
+    start = polar(48, 52, 36, -90)
+    if sweep >= 360:
+        arc = f'<circle cx="48" cy="52" r="36" fill="none" stroke="url(#gold)" stroke-width="7"/>'
+    else:
+        end = polar(48, 52, 36, -90 + sweep)
+        large = 1 if sweep > 180 else 0
+        arc = (f'<path d="M{n(start[0])},{n(start[1])}A36,36 0 {large},1 {n(end[0])},{n(end[1])}" fill="none" '
+               f'stroke="url(#gold)" stroke-width="7" stroke-linecap="round"/>')
+    return (f'<rect x="41" y="4" width="14" height="9" rx="3" {FILL}/>'
+            f'<circle cx="48" cy="52" r="40" {FILL}/>'
+            f'<circle cx="48" cy="52" r="36" fill="none" stroke="#C9C2B0" stroke-width="7"/>' + arc)
+
+
+# The power clock's three badges, for games to 250, 350 and 500 points: 10, 15 and 20 minutes.
+for index, minutes in enumerate((10, 15, 20)):
+    ICONS[f"PowerClock{index}"] = ("gold", power_clock(minutes))
+
+
 def build(root):
     sizes = []
     for name, (kind, body) in ICONS.items():

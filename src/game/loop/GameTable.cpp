@@ -68,6 +68,7 @@ GameTable::GameTable(GameSimulation& screen)
     pauseIcon = screen.Find<engine::Group>("pauseIcon");
     crossIcon = screen.Find<engine::Group>("crossIcon");
     tableImage = screen.Find<engine::Image>("tableImage");
+    pointsToWinImage = screen.Find<engine::Image>("pointsToWinImage");
     messageContainer = screen.Find<engine::Group>("MessageContainer");
     // The panels come in with the screen's show.
     for (const auto& panel : parts.animatedObjects) {
@@ -359,7 +360,14 @@ void GameTable::ShowTarget(const std::string& text) {
     scoreTarget.SetText(text);
 }
 
-void GameTable::ShowPowerClockBadge(int) {}
+// The power clock's badges for games to 250, 350 and 500 points.
+void GameTable::ShowPowerClockBadge(int picture) {
+    static constexpr const char* kBadges[] = {"Images/Icons/PowerClock0", "Images/Icons/PowerClock1",
+                                              "Images/Icons/PowerClock2"};
+    if (picture >= 0 && picture < static_cast<int>(std::size(kBadges))) {
+        pointsToWinImage.SetPicture(kBadges[picture]);
+    }
+}
 
 void GameTable::ShowTableSkin(const std::string& id) {
     tableImage.SetPicture("Images/Tables/" + id);

@@ -116,6 +116,7 @@ private:
     engine::Group pauseIcon;
     engine::Group crossIcon;
     engine::Image tableImage;
+    engine::Image pointsToWinImage;
     engine::Group messageContainer;
 };
 

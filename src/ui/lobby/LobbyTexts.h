@@ -20,6 +20,11 @@ inline constexpr Wording kConnecting{"MultiplayerInvite", "Connecting", "CONNECT
 inline constexpr Wording kLoadingMatch{"MultiplayerInvite", "LoadingMatch", "LOADING MATCH..."};
 inline constexpr Wording kSlotWaiting{"MultiplayerInvite", "SlotWaiting", "WAITING..."};
 inline constexpr Wording kInviteTitle{"MultiplayerInvite", "InviteTitle", "PLAYER {} INVITE"};
+// What the share sheet is given for a slot: the side the friend will play on, and the room code.
+inline constexpr Wording kShareRoomCode{"MultiplayerInvite", "ShareRoomCode",
+                                        "Join my game (Valkrin - {}) : {}"};
+inline constexpr Wording kShareSideUs{"MultiplayerInvite", "ShareSideUs", "US"};
+inline constexpr Wording kShareSideThem{"MultiplayerInvite", "ShareSideThem", "THEM"};
 inline constexpr Wording kShareText{"MultiplayerInvite", "ShareText", "Join my game (Valkrin - {}) : {}"};
 inline constexpr Wording kShareUs{"MultiplayerInvite", "ShareUs", "US"};
 inline constexpr Wording kShareThem{"MultiplayerInvite", "ShareThem", "THEM"};

@@ -1,5 +1,6 @@
 #include "ui/lobby/MultiplayerSlotHandler.h"
 
+#include "ads/IntentShare.h"
 #include "data/LocalDataManager.h"
 #include "multiplayer/MultiplayerHandler.h"
 #include "multiplayer/PeerProfile.h"
@@ -72,9 +73,10 @@ void MultiplayerSlotHandler::OnProfileSlotClick(int index) {
         return;
     }
     const engine::Ref<MultiplayerSlotHandler> self(*this);
-    auto yes = [self, index](const std::string&) {
+    auto yes = [self, index](const std::string& code) {
         if (self) {
             self->MarkWaiting(index);
+            self->ShareRoomCode(index, code);
         }
     };
     auto copy = [self, index] {
@@ -85,6 +87,12 @@ void MultiplayerSlotHandler::OnProfileSlotClick(int index) {
     PopupUI::ShowUI(PopupType::PopupInvite)
         ->SetData(lobby::kInviteTitle.Format(lobby::PlayerNumberOfSlot(index)), "", {}, {})
         .SetInviteData(index, yes, copy, roomCode);
+}
+
+// The partner's slot plays on the host's side, the others against it.
+void MultiplayerSlotHandler::ShareRoomCode(int index, const std::string& code) {
+    const std::string side = (index == 0 ? lobby::kShareSideUs : lobby::kShareSideThem).Text();
+    IntentShare::Share(lobby::kShareRoomCode.Format(side, code));
 }
 
 void MultiplayerSlotHandler::MarkWaiting(int index) {

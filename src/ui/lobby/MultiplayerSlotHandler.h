@@ -50,6 +50,7 @@ private:
     void OnFriendInvitationResponse(const Json& data);
     void OnReadyStatus(const Json& data);
     void MarkWaiting(int index);
+    static void ShareRoomCode(int index, const std::string& code);
     // The slot that waits for an invitee, by the slot number in `data`; none for any other.
     ProfileInviteFriendDisplayUI* WaitingSlotOf(const Json& data) const;
     bool IsSeated(const std::string& userId) const;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
@@ -286,6 +287,11 @@ bool LocationElementUI::PlayLocation() {
     houseRules.SetRulesIntoGame();
     if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
         background->SetLocation(location.id);
+    }
+    // The location's own house ad stands in for the default one while its games last.
+    if (AdvertController* adverts = AdvertController::Instance();
+        adverts != nullptr && location.directAd && !location.directAd->imageUrl.empty()) {
+        adverts->StartFetchDirectAdImage(location.directAd->imageUrl, location.directAd->contentUrl, false);
     }
     return true;
 }

@@ -22,9 +22,11 @@ void Ticker::SetUp() {
     if (const auto text = nextText ? nextText() : std::nullopt) {
         strip.SetText(*text);
     }
-    // The strip starts its run again from the right edge when it is shown again.
+    // The strip starts its run again from the right edge when it is shown again; a hidden strip stays
+    // hidden, as whoever hid it wants.
+    const bool shown = strip.Visible();
     strip.SetVisible(false);
-    strip.SetVisible(true);
+    strip.SetVisible(shown);
     textOffset = 0;
     endTextOffset = strip.Size().x + line.Size().x;
 }

@@ -128,11 +128,15 @@ int CoinsOf(std::string text) {
 }
 
 std::string Coins(int coins) {
-    std::string digits = std::to_string(coins);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
-        digits.insert(static_cast<std::size_t>(at), ",");
+    const std::string digits = std::to_string(coins);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[i];
     }
-    return digits;
+    return grouped;
 }
 
 // A button of the goals screen's row titled `title`, as the look shows it; the rows are alike, so the

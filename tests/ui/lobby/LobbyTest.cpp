@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/ShareSheet.h"
 #include "engine/Handles.h"
 #include "game/rules/HouseRules.h"
+#include "ui/PopupUI.h"
 #include "ui/ShellScene.h"
 #include "ui/lobby/DynamicLinkHandler.h"
 #include "ui/lobby/LoadingInvite.h"
@@ -107,6 +109,24 @@ TEST_F(LobbyScreens, TheHostMayStartOnceAFriendIsReadyAndNoSlotStillWaits) {
             }
         }
         EXPECT_EQ(room->Slots()->CheckIfAllReady(), each.mayStart) << "slots " << described;
+    }
+}
+
+// Inviting by "Yes" hands the room's code to the share sheet, with the side the friend will play on.
+TEST_F(LobbyScreens, InvitingASlotSharesTheRoomCodeWithTheFriendsSide) {
+    const auto room = MultiplayerCustomRoomUI::ShowUI();
+    ASSERT_TRUE(room);
+    Seconds(3);
+    const std::pair<int, const char*> cases[] = {{0, "US"}, {1, "THEM"}, {2, "THEM"}};
+    for (const auto& [slot, side] : cases) {
+        room->Slots()->OnProfileSlotClick(slot);
+        Frames(2);
+        ASSERT_TRUE(spades::PopupUI::Instance()) << slot;
+        static_cast<engine::Object&>(*spades::PopupUI::Instance()).OnButtonPressed(std::string_view("Yes"));
+        Seconds(1);
+        EXPECT_EQ(spades::ShareSheet::Last().text,
+                  std::string("Join my game (Valkrin - ") + side + ") : " + room->RoomCode())
+            << slot;
     }
 }
 

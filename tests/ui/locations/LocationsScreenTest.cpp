@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdvertController.h"
 #include "data/TableInfo.h"
+#include "engine/Scene.h"
 #include "game/rules/HouseRules.h"
+#include "support/FakeHttpClient.h"
 #include "ui/leaderboards/LeaderboardPlayerUI.h"
 #include "ui/locations/LocationsUI.h"
 #include "ui/locations/PlacesScene.h"
@@ -129,6 +132,19 @@ TEST_F(LocationsScreenTest, PlayPaysTheFeeWithTheMarkerAndPutsTheCityInForce) {
     EXPECT_EQ(rules.DoubleSetIndex, spades::HouseRules::kDoubleSetHalf);
     EXPECT_EQ(spades::LocationBackgroundHandler::Instance()->Shown().rfind("Images/Locations/Location1", 0),
               0u);
+}
+
+TEST_F(LocationsScreenTest, PlayFetchesTheCitysOwnHouseAd) {
+    auto server = std::make_shared<spadestest::FakeHttpClient::Server>();
+    engine::Scene::Create<spades::AdvertController>(
+        nullptr, std::make_unique<spadestest::FakeHttpClient>(server), "http://127.0.0.1/site");
+    UnlockLasVegas();
+    save->SetCoins(1000);
+    const auto screen = Open(3);
+    Press(*screen, "Play");
+    Frames(2);
+    ASSERT_FALSE(server->asked.empty());
+    EXPECT_TRUE(server->asked.back().ends_with("/images/ads/LasVegas.svg")) << server->asked.back();
 }
 
 TEST_F(LocationsScreenTest, PlayWithoutTheFeeSaysSoAndTakesNothing) {
