@@ -24,6 +24,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/SplashPanelController.h"
 #include "ui/chat/SmackTalk.h"
+#include "ui/lobby/MultiplayerInvitedUI.h"
 #include "ui/locations/BankMenu.h"
 #include "ui/locations/RewardMiniGame.h"
 #include "ui/menus/MainMenu.h"
@@ -99,6 +100,7 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
     OptionsMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     ResultsScreen::ShowCoinGame = [] { RewardMiniGame::Show(PopupType::PopupMiniGame, {}); };
+    MultiplayerInvitedUI::StartGame = &MainMenu::StartMultiplayerGame;
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
     // One picker at a time, however fast the chat button is tapped.

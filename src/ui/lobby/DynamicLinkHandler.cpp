@@ -141,6 +141,8 @@ engine::Sequence DynamicLinkHandler::OpenWaitingRoom(Json confirmation) {
     }
     if (const auto room = MultiplayerInvitedUI::ShowUI(); room && !room->SetData(confirmation)) {
         engine::Scene::Destroy(*room);
+    } else if (room) {
+        room->confirmCallback = MultiplayerInvitedUI::StartGame;
     }
 }
 

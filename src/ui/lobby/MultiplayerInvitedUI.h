@@ -30,6 +30,9 @@ public:
 
     // Run when the game starts: the game screen opens under the room's rules.
     std::function<void()> confirmCallback;
+    // What an invitation's waiting room runs as its confirm callback; the program sets it, since the game's
+    // start is built on the lobbies.
+    static inline std::function<void()> StartGame;
     const std::string& InviterUserId() const { return inviterUserId; }
 
 protected:

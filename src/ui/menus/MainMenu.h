@@ -51,6 +51,8 @@ public:
     void StartGame();
     // A game at the location that its card has just paid for, under the rules the card put in force.
     void StartLocationGame();
+    // The game of an online room, under the rules and with the online flag that the room has set.
+    static void StartMultiplayerGame();
     // The lobby of the online game asked for: random matchmaking, or a private room of the player's own.
     void OnMultiplayerLobby();
     // A join on its way that gets no seat from the room's host within this long is given up.

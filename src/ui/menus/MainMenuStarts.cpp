@@ -126,12 +126,33 @@ void MainMenu::OnMultiplayerLobby() {
     if (!isInviteOrRandom) {
         MultiplayerDataController::SetRoomProperties(MultiplayerDataController::GetDefaultRoomType());
         if (const auto lobby = MultiplayerJoiningUI::ShowUI()) {
-            lobby->JoinRandomRoom();
+            lobby->SetConfirmCallBack(&MainMenu::StartMultiplayerGame).JoinRandomRoom();
         }
         return;
     }
     MultiplayerDataController::SetRoomProperties(lobby::SavedRoomType());
-    MultiplayerCustomRoomUI::ShowUI();
+    if (const auto room = MultiplayerCustomRoomUI::ShowUI()) {
+        room->SetConfirmCallBack(&MainMenu::StartMultiplayerGame);
+    }
+}
+
+// The room has already put its rules into force and left the online flag set.
+void MainMenu::StartMultiplayerGame() {
+    LocationHandler::IsPlayingLocation = false;
+    GameSimulation::WinStreak = 0;
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
+    ResultsScreen::TotalCoinsEarned = 0;
+    const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
+    if (!game) {
+        return;
+    }
+    const HouseRules& rules = ActiveHouseRules();
+    const LocalDataManager* save = LocalDataManager::Instance();
+    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
+               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
+                                           rules.Bags));
 }
 
 // A code of a room with nobody in it fails at once; a room whose host seats nobody within the wait is

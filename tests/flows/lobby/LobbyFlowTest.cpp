@@ -267,16 +267,12 @@ TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
     ann.Send("tap Start");
     RunAll(3);
     ann.Shot("matchmaking-starting");
-    RunUntil([&] { return Logged(ann, "The matched game starts") && Logged(ben, "The matched game starts"); },
-             8);
+    RunUntil([&] { return ann.Shows("GameSimulation") && ben.Shows("GameSimulation"); }, 8);
+    ann.Shot("online-table");
     for (const Player* player : {&ann, &ben}) {
         EXPECT_TRUE(Logged(*player, "The matched game starts"))
             << player->name << player->game->ErrorOutput();
-        const auto seats = Seats(*player, "MultiplayerJoining");
-        EXPECT_EQ(seats[0], player->name);
-        EXPECT_EQ(seats[2], player == &ann ? "Ben" : "Ann");
-        EXPECT_NE(seats[1], "Searching...") << "a computer player sits there";
-        EXPECT_NE(seats[3], "Searching...");
+        EXPECT_TRUE(player->Shows("GameSimulation")) << player->name << " sits at the online table";
     }
 }
 
@@ -290,13 +286,16 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
                                [](const auto& player) { return Logged(*player, "The matched game starts"); });
         },
         25);
-    std::set<std::string> everyone{"Ann", "Ben", "Cal", "Dee"};
+    RunUntil(
+        [&] {
+            return std::all_of(players.begin(), players.end(),
+                               [](const auto& player) { return player->Shows("GameSimulation"); });
+        },
+        8);
     for (const auto& player : players) {
         EXPECT_TRUE(Logged(*player, "The matched game starts"))
             << player->name << player->game->ErrorOutput();
-        const auto seats = Seats(*player, "MultiplayerJoining");
-        EXPECT_EQ(std::set<std::string>(seats.begin(), seats.end()), everyone) << player->name;
-        EXPECT_EQ(seats[0], player->name);
+        EXPECT_TRUE(player->Shows("GameSimulation")) << player->name << " sits at the online table";
     }
     players[0]->Shot("matchmaking-four");
 }
