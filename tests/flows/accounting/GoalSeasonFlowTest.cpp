@@ -15,8 +15,12 @@
 #include "platform/ServerDocumentDatabase.h"
 #include "server/support/ServerProcess.h"
 #include "support/DriverProcess.h"
+#include "support/QtAwait.h"
 
 namespace {
+
+using spadestest::Application;
+using spadestest::Await;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -39,26 +43,6 @@ constexpr auto kBlind6Title = "Blind 6";
 constexpr int kStartingCoins = 1000;
 constexpr int kBlind6Reward = 600;
 constexpr int kJackpot = 250000;
-
-QCoreApplication& Application() {
-    static int argc = 1;
-    static char name[] = "goal-flow-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return application;
-}
-
-template <class T>
-const T& Await(const engine::Task<T>& task) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!task.IsCompleted() && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    EXPECT_TRUE(task.IsCompleted()) << "no answer in time";
-    static T none;
-    return task.IsCompleted() ? task.Result() : none;
-}
 
 // The season as an account that has earned and claimed every goal but "Blind 6" keeps it.
 Json AllButBlind6() {

@@ -13,8 +13,11 @@
 #include "platform/ServerCloudAuth.h"
 #include "server/support/ServerProcess.h"
 #include "support/DriverProcess.h"
+#include "support/QtAwait.h"
 
 namespace {
+
+using spadestest::Application;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -28,14 +31,6 @@ constexpr auto kSettle = "advance 1.5";
 constexpr auto kSyncing = "advance 4";
 // 1,000 coins in the catalogue: exactly a new account's gift.
 constexpr auto kTable = "Emerald Club";
-
-QCoreApplication& Application() {
-    static int argc = 1;
-    static char name[] = "purchase-flow-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return application;
-}
 
 // The second device signs in to the account, as its login screen would.
 void SignInOnTheDevice(const std::string& url, const fs::path& device) {

@@ -13,8 +13,12 @@
 #include "platform/ServerDocumentDatabase.h"
 #include "server/support/ServerProcess.h"
 #include "support/DriverProcess.h"
+#include "support/QtAwait.h"
 
 namespace {
+
+using spadestest::Application;
+using spadestest::Await;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -33,26 +37,6 @@ constexpr auto kPastStart = "advance 2.5";
 constexpr auto kSettle = "advance 1.5";
 constexpr auto kSyncing = "advance 4";
 constexpr int kLongestGameSeconds = 1500;
-
-QCoreApplication& Application() {
-    static int argc = 1;
-    static char name[] = "account-flow-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return application;
-}
-
-template <class T>
-const T& Await(const engine::Task<T>& task) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!task.IsCompleted() && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    EXPECT_TRUE(task.IsCompleted()) << "no answer in time";
-    static T none;
-    return task.IsCompleted() ? task.Result() : none;
-}
 
 // The account, made on another device, with its profile: a chosen table skin and card back.
 std::string MakeAccount(const std::string& url, const fs::path& folder) {

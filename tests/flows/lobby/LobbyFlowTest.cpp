@@ -18,8 +18,12 @@
 #include "platform/ServerDocumentDatabase.h"
 #include "server/support/ServerProcess.h"
 #include "support/DriverProcess.h"
+#include "support/QtAwait.h"
 
 namespace {
+
+using spadestest::Application;
+using spadestest::Await;
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -30,26 +34,6 @@ constexpr auto kPassword = "correct-horse-7";
 // The game's web address, which every invite link begins with, as the game has it by default.
 constexpr auto kWebsite = "http://127.0.0.1:8470";
 constexpr int kProfileTries = 40;
-
-QCoreApplication& Application() {
-    static int argc = 1;
-    static char name[] = "lobby-flow-tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-    return application;
-}
-
-template <class T>
-const T& Await(const engine::Task<T>& task) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!task.IsCompleted() && timer.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    EXPECT_TRUE(task.IsCompleted()) << "no answer in time";
-    static T none;
-    return task.IsCompleted() ? task.Result() : none;
-}
 
 Json Find(const Json& look, const std::string& name) {
     for (const auto& object : look["objects"]) {
