@@ -12,9 +12,13 @@
 #include <gtest/gtest.h>
 
 #include "server/support/ServerProcess.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace {
+
+using testsupport::Look;
+using testsupport::Seen;
 
 using testsupport::DriverProcess;
 using Json = nlohmann::ordered_json;
@@ -36,23 +40,6 @@ constexpr auto kNewPassword = "Hearts-pw-0815";
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
-}
-
-// The last visible object whose path ends in `name`; null when none shows.
-Json Seen(const Json& look, const std::string& name) {
-    Json found;
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            found = object;
-        }
-    }
-    return found;
 }
 
 std::string TextOf(const Json& look, const std::string& name) {

@@ -14,10 +14,13 @@
 #include "platform/ServerCloudAuth.h"
 #include "platform/ServerDocumentDatabase.h"
 #include "server/support/ServerProcess.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 #include "support/QtAwait.h"
 
 namespace {
+
+using testsupport::Look;
 
 using spadestest::Application;
 using spadestest::Await;
@@ -84,11 +87,6 @@ void MakeAccount(const std::string& url, const fs::path& folder, const fs::path&
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
 }
 
 Json Find(const Json& look, const std::string& name) {

@@ -12,10 +12,13 @@
 
 #include "platform/ServerCloudAuth.h"
 #include "server/support/ServerProcess.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 #include "support/QtAwait.h"
 
 namespace {
+
+using testsupport::Look;
 
 using spadestest::Application;
 
@@ -56,11 +59,6 @@ void SignInOnTheDevice(const std::string& url, const fs::path& device) {
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
 }
 
 std::string TextOf(const Json& look, const std::string& name) {

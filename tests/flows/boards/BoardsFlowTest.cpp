@@ -9,10 +9,13 @@
 
 #include "server/support/TestClient.h"
 #include "services/accounts/AccountDevice.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace spades::accounttest {
 namespace {
+
+using testsupport::Look;
 
 using testsupport::DriverProcess;
 using Json = nlohmann::ordered_json;
@@ -80,11 +83,6 @@ std::vector<std::string> Texts(const std::vector<Json>& objects) {
         }
     }
     return ::testing::AssertionSuccess();
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
 }
 
 // The wins that the board's stored document gives the player; 0 when not on it.

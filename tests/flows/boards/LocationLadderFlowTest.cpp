@@ -11,10 +11,13 @@
 #include "server/support/TestClient.h"
 #include "services/CloudLeaderboard.h"
 #include "services/accounts/AccountDevice.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace spades::accounttest {
 namespace {
+
+using testsupport::Look;
 
 using testsupport::DriverProcess;
 using Json = nlohmann::ordered_json;
@@ -64,11 +67,6 @@ void ElectMayor(const ServerProcess& server, const std::string& name) {
     const auto written = client.Send(
         "PUT", document, Json{{"data", {{"players", {mayor.ToDictionary()}}}}}.dump(), player.token);
     ASSERT_EQ(written.status, 200) << written.body;
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
 }
 
 // The text of the first visible object whose path ends in `name`.

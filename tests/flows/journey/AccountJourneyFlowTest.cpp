@@ -19,10 +19,14 @@
 
 #include "server/support/TestClient.h"
 #include "services/accounts/AccountDevice.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace spades::accounttest {
 namespace {
+
+using testsupport::Look;
+using testsupport::Seen;
 
 using testsupport::DriverProcess;
 using Json = nlohmann::ordered_json;
@@ -38,22 +42,6 @@ constexpr auto kWinningSeed = "seed 14";
 constexpr int kLongestGameSeconds = 1500;
 // Long enough for the device watch to see that the account was claimed elsewhere.
 constexpr auto kWatchSees = "advance 5";
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json();
-}
-
-Json Seen(const Json& look, const std::string& name) {
-    Json found;
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            found = object;
-        }
-    }
-    return found;
-}
 
 std::string TextOf(const Json& look, const std::string& name) {
     const Json seen = Seen(look, name);
