@@ -19,6 +19,7 @@ constexpr Key kKeys[] = {
     {"website", &AppSettings::website},
     {"chatAppId", &AppSettings::chatAppId},
     {"platform", &AppSettings::platform},
+    {"gamesPlatform", &AppSettings::gamesPlatform},
     {"configAndroid", &AppSettings::configAndroid},
     {"configAmazon", &AppSettings::configAmazon},
     {"timeSource", &AppSettings::timeSource},

@@ -15,6 +15,8 @@ struct AppSettings {
     // The id by which the chat relay knows the game; a relay serving another id turns it away.
     std::string chatAppId = "5b2e8c41-9f07-4d3a-a6e2-71c09d4f3b58";
     std::string platform = "Android";
+    // "on" when the device has the games platform, whose automatic sign-in then runs at every start.
+    std::string gamesPlatform = "off";
     // The configuration documents and the time source: a full address, or a path on the server.
     std::string configAndroid = "ValkrinAndroid.xml";
     std::string configAmazon = "ValkrinAndroidAmazonUnderground.xml";
