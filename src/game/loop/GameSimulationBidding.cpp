@@ -241,8 +241,9 @@ Sequence GameSimulation::AwaitRemoteMove(int seat, Awaited awaited, bool* comput
     };
     co_await Until(arrivedOrTakenOver);
     StopSequence(timeOut);
-    if (performTimeoutAction || !MoveArrived(awaited)) {
-        performTimeoutAction = false;
+    // A move that came with the take-over counts: it was first in the relay's order.
+    performTimeoutAction = false;
+    if (!MoveArrived(awaited)) {
         *computerMoves = true;
     }
 }

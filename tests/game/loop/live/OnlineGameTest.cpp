@@ -163,5 +163,41 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthe
               std::vector(master.hands.begin(), master.hands.begin() + static_cast<long>(handsBefore)));
 }
 
+// The master takes a silent seat over, and while its computer player thinks, the seat's own late move
+// comes: that move was first in the relay's order, so it counts, and the master plays on with it instead of
+// waiting for its own.
+TEST_F(OnlineGameTest, ALateMoveThatComesWhileTheMasterTakesTheSeatOverCountsAndTheGamePlaysOn) {
+    constexpr double kUntilTakenOver =
+        GameSimulation::MaxBettingTime + MultiplayerDataController::kTakeOverSeconds;
+    constexpr double kHeldPastTakeOver = 1;  // less than the computer player's wait before its card
+    constexpr int kPartnerSeat = 2;
+    AddDevice("north-device");
+    AddDevice("south-device");
+    SeatTable();
+    PseudoRandom::SetSeed(23);
+    OpenScreens();
+    const GameScreen& master = *screens.front();
+    GameSimulation& game = *master.game;
+    // The partner's card turn in the second book, as the master sees it.
+    PlayOut([&] {
+        return game.HandsPlayed() == 1 && game.GetCurrentHand()->Books.size() >= 2 &&
+               game.Controller().PlayerIndex == kPartnerSeat;
+    });
+    const std::size_t books = game.GetCurrentHand()->Books.size();
+    Device& north = *master.device;
+    north.transport->SetActive(false);
+    RunFor(kUntilTakenOver + kHeldPastTakeOver);
+    EXPECT_TRUE(north.controller->SeatEntry(kPartnerSeat)->isTimedOut)
+        << "the master did not take the seat over";
+    north.transport->SetActive(true);
+
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOut([&] { return game.GetCurrentHand()->Books.size() > books; }, kUntilTakenOver))
+        << "the master still waits for its own move";
+    PlayOut();
+    ASSERT_TRUE(game.IsGameOver());
+    EXPECT_EQ(screens.back()->hands, master.hands) << "the partner differs from the master";
+}
+
 }  // namespace
 }  // namespace spades::testing
