@@ -51,7 +51,12 @@ bool GameSimulation::ComputerMovesHere(int seat) const {
 }
 
 void GameSimulation::SplitTeamBid(int team, int total, bool isBlind) {
-    const std::vector<int> members = teams[team].Members;
+    std::vector<int> members = teams[team].Members;
+    // Online, every device gives the larger half to the same player: the one the master's numbering seats
+    // first.
+    if (const MultiplayerDataController* online = Online()) {
+        std::ranges::sort(members, {}, [online](int seat) { return online->GetServerIndex(seat); });
+    }
     AddBidForPlayer(members[0], (total + 1) / 2, isBlind, 0);
     AddBidForPlayer(members[1], total / 2, isBlind, 0);
 }
