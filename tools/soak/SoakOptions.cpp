@@ -1,27 +1,19 @@
 #include "soak/SoakOptions.h"
 
-#include <charconv>
 #include <limits>
 #include <set>
 
+#include "options/ReadNumber.h"
+
 namespace spades::soak {
+
+using tools::ReadNumber;
 
 namespace {
 
 constexpr int kMostGames = 1'000'000;
 constexpr int kLeastTarget = 50;
 constexpr int kMostTarget = 1000;
-
-template <class T>
-std::optional<T> ReadNumber(std::string_view text, T least, T most) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || next != end || value < least || value > most) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 }  // namespace
 

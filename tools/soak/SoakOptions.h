@@ -29,8 +29,8 @@ or losing its connection to another one in its place).
 
 After every hand it checks that every device still at the table has the same cards, books and scores;
 a device that left, lost its connection or had its game ended by a lost player is no longer counted.
-No device may spend more than a bound of game time on one hand. A failure prints its game's seed and
-the command that plays it again, and the program ends with 1.
+No device at the table may spend more than 600 s of game time on one hand. A failure prints its game's
+seed and the command that plays it again, and the program ends with 1.
 
 How far a seed replays: the deal, the choices and the schedule are the seed's alone, and each frame
 waits briefly for the relay; which frame a message lands in still depends on the relay and the machine,
