@@ -332,7 +332,8 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
     ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
         << "the invitee is seated and ready\n"
         << ben.game->ErrorOutput();
-    ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
+    // The waiting room opens a moment after the host's confirmation, which may come on the last step.
+    ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerInvited"); }, 2));
     EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "Ben");
     EXPECT_TRUE(RunUntil([&] { return Seats(ben, "MultiplayerInvited")[3] == "Ann"; }, 6))
         << "the host's seats arrive";
