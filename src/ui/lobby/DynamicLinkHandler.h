@@ -61,8 +61,8 @@ public:
     void ReceiveLink(const std::string& link);
     void OnDynamicLink(const std::string& link);
     void ConsumeInvite();
-    // Hands the short link of the slot's invitation to `callback` on a later frame: the one made before
-    // for the same slot and user, a new one, or the long link when the service can't make one.
+    // Hands the short link of the slot's invitation to `callback`: at once the one made before for the same
+    // slot and user; else, once the service answers, a new one, or the long link when it can't make one.
     void GenerateDynamicLink(int slot, const std::string& userId, LinkCallback callback);
 
     std::string InviterUserId;
