@@ -27,6 +27,10 @@ constexpr Key kKeys[] = {
     {"marketingDocumentId", &AppSettings::marketingDocumentId},
     {"marketingToken", &AppSettings::marketingToken},
     {"storePage", &AppSettings::storePage},
+    {"bundleId", &AppSettings::bundleId},
+    {"appStoreId", &AppSettings::appStoreId},
+    {"baseLink", &AppSettings::baseLink},
+    {"deepLink", &AppSettings::deepLink},
 };
 
 }  // namespace

@@ -28,6 +28,12 @@ struct AppSettings {
     std::string marketingToken = "vS-mkt-7Qp2Lx9Rt4Wz8Nc3Hb6Jd1Fg5Ks0Ya2Ue7Io4Pm9Tr3";
     // The game's page in the store, which the default share text sends players to.
     std::string storePage = "http://127.0.0.1:8470/pages/index.html";
+    // What invite links are made of: the game's package and store identifiers, the dynamic-link domain
+    // (the server's short-link address), and the start of every invite link.
+    std::string bundleId = "com.valkrin.spades";
+    std::string appStoreId = "6447150329";
+    std::string baseLink = "http://127.0.0.1:8470/l/";
+    std::string deepLink = "http://127.0.0.1:8470/invited/";
 
     // The marketing document's full address, its identifier and token in the query.
     std::string MarketingAddress() const;
