@@ -13,7 +13,7 @@ set(layers
     "src/common|common|"
     "src/game/rules|game/rules common|"
     "src/game/ai|game/ai game/rules common|"
-    "tools/sim|sim game/rules game/ai common|"
+    "tools/sim|sim options game/rules game/ai common|"
     "tools/driver|*|qt"
     "src|*|"
 )
