@@ -218,6 +218,10 @@ bool Runtime::Exists() {
 }
 
 int Runtime::Run() {
+    // One line when the player first sees the game, for whoever times the start.
+    QObject::connect(
+        impl->window.get(), &QQuickWindow::frameSwapped, impl->window.get(),
+        [] { Log::Info("window: first frame shown"); }, Qt::SingleShotConnection);
     impl->window->show();
     QElapsedTimer clock;
     clock.start();

@@ -600,17 +600,27 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"SmackTalkPicker", &ShowPhrases<spades::SmackTalk::DisplayMode::Selected>},
 };
 
+// The answer's "build_ms" is how long the screen took to be made and to start, in its first frame.
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
     for (const OpenableScreen& screen : kOpenableScreens) {
         if (words.size() == 2 && screen.name == words[1]) {
+            QElapsedTimer building;
+            building.start();
             if (!screen.show()) {
                 return Error("the screen '" + words[1] + "' could not be made");
             }
+            const auto made = building.nsecsElapsed();
             Frame();
-            return Ok();
+            Answer answer = Ok();
+            answer["build_ms"] = static_cast<double>(made) / kNanosecondsPerMillisecond + frameWork.back();
+            return answer;
         }
     }
-    return Error("open takes the name of a screen the driver knows");
+    std::string known;
+    for (const OpenableScreen& screen : kOpenableScreens) {
+        known += (known.empty() ? "" : " ") + std::string(screen.name);
+    }
+    return Error("open takes the name of a screen the driver knows: " + known);
 }
 
 // The game's own work per frame since the last time this was asked (the frame step, without the wait
