@@ -4,7 +4,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariant>
-#include <cmath>
 
 #include "engine/ControlRelay.h"
 #include "engine/Log.h"
@@ -186,19 +185,14 @@ Vec2 ScrollingImage::TextureOffset() const {
     return {item->property("offsetX").toFloat(), item->property("offsetY").toFloat()};
 }
 
-// The picture moves by whole pixels of the window: a smaller step shows nothing new, yet the window
-// would be drawn again for it in every frame of a slow drift.
 void ScrollingImage::SetTextureOffset(Vec2 offset) const {
-    QQuickItem* item = Item();
-    if (item == nullptr) {
-        return;
-    }
-    const QRectF inWindow = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    const auto toPixels = [](float value, double pixels) {
-        return pixels >= 1 ? static_cast<float>(std::round(value * pixels) / pixels) : value;
-    };
-    Set("offsetX", toPixels(offset.x, inWindow.width()));
-    Set("offsetY", toPixels(offset.y, inWindow.height()));
+    Set("offsetX", offset.x);
+    Set("offsetY", offset.y);
+}
+
+Vec2 ScrollingImage::SizeInPixels() const {
+    const double scale = Runtime::Exists() ? Runtime::Instance().CanvasScale() : 1.0;
+    return Size() * static_cast<float>(scale);
 }
 
 bool Button::Interactable() const {

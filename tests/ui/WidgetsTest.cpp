@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
@@ -57,10 +56,7 @@ protected:
     }
 
     // How many pixels of the window the scrolling picture is wide.
-    float HazePixels() const {
-        return Part<engine::ScrollingImage>("Haze").Size().x *
-               static_cast<float>(engine::Runtime::Instance().CanvasScale());
-    }
+    float HazePixels() const { return Part<engine::ScrollingImage>("Haze").SizeInPixels().x; }
 
     Ref<engine::Object> screen;
 };
