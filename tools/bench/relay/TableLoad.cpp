@@ -24,8 +24,9 @@ constexpr std::size_t kOpeningAtOnce = 256;
 constexpr auto kIdleFor = 2s;
 constexpr auto kDrainFor = 2s;
 constexpr auto kTick = 1ms;
-// Frames read while the sockets stay busy are handed on in batches of at most this many.
-constexpr std::size_t kMostWaiting = 256;
+// Frames read while the sockets stay busy are handed on in batches of at most this many, so that the
+// work on one batch holds up the reading of later frames only briefly.
+constexpr std::size_t kMostWaiting = 32;
 
 std::int64_t Nanoseconds(Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
