@@ -165,6 +165,7 @@ private:
         while (result.movesSent < total && static_cast<double>(result.movesSent) <= elapsed * perSecond) {
             const std::size_t table = result.movesSent % plan.tables;
             const std::size_t move = result.movesSent / plan.tables;
+            // A move as the game sends it; "at" is when it was made, and keeps the frame at its size.
             const nlohmann::ordered_json envelope{
                 {"T", "G"},
                 {"W", "E"},
