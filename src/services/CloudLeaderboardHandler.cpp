@@ -170,12 +170,12 @@ void CloudLeaderboardHandler::FetchCurrentWeekLocationLeaderboard(
 void CloudLeaderboardHandler::FetchLastWeekLocationLeaderboard(int locationId,
                                                                CloudLeaderboard::PlayersCallback callback) {
     if (locationId >= 0 && locationId < kLocations) {
-        StartSequence(FetchLastWeek(&Location(locationId), std::move(callback)));
+        StartSequence(FetchLastWeekLeaderboardPlayers(&Location(locationId), std::move(callback)));
     }
 }
 
-engine::Sequence CloudLeaderboardHandler::FetchLastWeek(CloudLeaderboard* board,
-                                                        CloudLeaderboard::PlayersCallback callback) {
+engine::Sequence CloudLeaderboardHandler::FetchLastWeekLeaderboardPlayers(
+    CloudLeaderboard* board, CloudLeaderboard::PlayersCallback callback) {
     auto timeKnown = [] {
         const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
         return time != nullptr && time->IsDateFetched();
