@@ -80,6 +80,25 @@ void ProfileMenu::Awake() {
 void ProfileMenu::Start() {
     FadingScreen::Start();
     LoadPlayerData();
+    updatePlayerInfoHandler = PlayerDataController::UpdatePlayerInfoEvent.Add(
+        *this, [this](bool hasErrors, const PlayerInfo& playerInfo) {
+            PlayerDataController_UpdatePlayerInfoEvent(hasErrors, playerInfo);
+        });
+}
+
+void ProfileMenu::OnDestroy() {
+    PlayerDataController::UpdatePlayerInfoEvent.Remove(updatePlayerInfoHandler);
+    FadingScreen::OnDestroy();
+}
+
+void ProfileMenu::PlayerDataController_UpdatePlayerInfoEvent(bool /*hasErrors*/,
+                                                             const PlayerInfo& playerInfo) {
+    nameInput.SetText(playerInfo.displayName);
+    emailInput.SetText(playerInfo.email);
+    locationInput.SetText(playerInfo.location);
+    numberInput.SetText(playerInfo.phoneNumber);
+    currentAvatarIndex = playerInfo.avatarIndex;
+    ReapplySocialAvatar(true);
 }
 
 engine::Sequence ProfileMenu::ShowScreen() {
@@ -142,7 +161,7 @@ void ProfileMenu::SaveChanges() {
     const bool usesSocial = socialAvatarToggle.IsOn();
     if (r.usesSocialAvatar != usesSocial) {
         if (PlayerDataController* players = PlayerDataController::Instance()) {
-            players->UpdatesocialAvatarOnLeaderboard();
+            players->UpdateSocialAvatarOnLeaderboard();
         }
     }
     r.avatarIndex = currentAvatarIndex;
