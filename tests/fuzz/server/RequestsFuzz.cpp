@@ -1,138 +1,21 @@
 // The server's HTTP requests as any client may send them, dispatched in-process through the real routes
 // over a store in a fresh data folder: the input is one request ("METHOD TARGET", header lines, an empty
-// line, the body). "{token}" and "{uid}" in it stand for the sign-in token and the id of an account made
-// at the start, so that the signed-in routes are reached as well. Every request is answered.
+// line, the body). "{token}" and "{uid}" in it stand for the sign-in token and the id of an account that
+// the run keeps signed in (a new one whenever a request has signed it out, changed its password or
+// deleted it), so that the signed-in routes are reached as well. Every request is answered.
 
-#include <chrono>
-#include <filesystem>
-
-#include <boost/asio/executor_work_guard.hpp>
-#include <boost/asio/io_context.hpp>
-
-#include "data/TempFolder.h"
-#include "fuzz/FuzzInput.h"
-#include "server/Router.h"
-#include "server/Secrets.h"
+#include "fuzz/server/InProcessServer.h"
 
 using namespace spades;
-using namespace server;
-
-namespace {
-
-constexpr auto kPublicUrl = "http://127.0.0.1:8470";
-constexpr auto kClient = "127.0.0.1";
-constexpr int kAttemptsPerMinute = 10;
-constexpr std::size_t kWorkerThreads = 2;
-// Far longer than any answer takes, even a password's hash under the sanitizers.
-constexpr auto kLongestAnswer = std::chrono::seconds(20);
-
-std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
-    for (auto at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-    return text;
-}
-
-// What the server's listener makes of a request's head and body.
-HttpRequest ReadRequest(std::string_view text) {
-    HttpRequest request;
-    request.remoteAddress = kClient;
-    const auto line = [&text] {
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        std::string_view taken = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        return taken;
-    };
-    const std::string_view start = line();
-    const std::size_t space = std::min(start.find(' '), start.size());
-    request.method = std::string(start.substr(0, space));
-    const std::string_view target = start.substr(std::min(space + 1, start.size()));
-    const std::size_t question = target.find('?');
-    if (!PercentDecode(target.substr(0, question), request.path)) {
-        request.path = "/";
-    }
-    if (question != std::string_view::npos) {
-        request.query = std::string(target.substr(question + 1));
-    }
-    for (std::string_view header = line(); !header.empty(); header = line()) {
-        const std::size_t colon = std::min(header.find(':'), header.size());
-        std::string name(header.substr(0, colon));
-        std::ranges::transform(name, name.begin(),
-                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        std::string_view value = header.substr(std::min(colon + 1, header.size()));
-        while (value.starts_with(' ')) {
-            value.remove_prefix(1);
-        }
-        request.headers[name] = std::string(value);
-    }
-    request.body = std::string(text);
-    return request;
-}
-
-class Service {
-public:
-    Service() {
-        fuzz::Require(Secrets::Initialise(), "the system gives randomness");
-        auto store = Store::Open((folder.Path() / "spades.sqlite").string());
-        fuzz::Require(static_cast<bool>(store), "the store opens in a fresh folder");
-        workers = std::make_unique<Workers>(context, std::move(*store), kWorkerThreads);
-        watch = std::make_unique<DocumentWatch>(*workers);
-        mailer =
-            std::make_unique<Mailer>(std::vector<std::string>{}, folder.Path() / "outbox", "fuzz@localhost");
-        accounts = std::make_unique<Accounts>(*workers, *watch, *mailer, kPublicUrl, kAttemptsPerMinute);
-        documents = std::make_unique<Documents>(*workers, *accounts, *watch);
-        links = std::make_unique<ShortLinks>(*workers, kPublicUrl);
-        content = std::make_unique<Content>(SPADES_CONTENT, kPublicUrl);
-        router = std::make_unique<Router>(*workers, *accounts, *documents, *links, *content);
-
-        const HttpResponse made = Answer(
-            ReadRequest("POST /auth/register\ncontent-type: application/json\n\n"
-                        R"({"email":"fuzz@example.com","password":"secret-word","displayName":"Fuzz"})"));
-        const auto body = protocol::ParseJson(made.body);
-        fuzz::Require(made.status == 200 && body && body->contains("token"),
-                      "the account for the run is made");
-        token = (*body)["token"].get<std::string>();
-        uid = (*body)["user"]["userId"].get<std::string>();
-    }
-
-    HttpResponse Answer(const HttpRequest& request) {
-        std::optional<HttpResponse> answer;
-        router->Handle(request, [&answer](HttpResponse response) { answer = std::move(response); });
-        const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
-        // The answer may come from a worker thread's result, which the main context waits for.
-        const auto waiting = boost::asio::make_work_guard(context);
-        context.restart();
-        while (!answer && std::chrono::steady_clock::now() < deadline) {
-            context.run_one_for(std::chrono::milliseconds(100));
-        }
-        fuzz::Require(answer.has_value(), "every request is answered");
-        return *answer;
-    }
-
-    std::string token;
-    std::string uid;
-
-private:
-    testing::TempFolder folder;
-    boost::asio::io_context context{1};
-    std::unique_ptr<Workers> workers;
-    std::unique_ptr<DocumentWatch> watch;
-    std::unique_ptr<Mailer> mailer;
-    std::unique_ptr<Accounts> accounts;
-    std::unique_ptr<Documents> documents;
-    std::unique_ptr<ShortLinks> links;
-    std::unique_ptr<Content> content;
-    std::unique_ptr<Router> router;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Service service;
-    const std::string text = Replaced(Replaced(std::string(fuzz::Text(data, size)), "{token}", service.token),
-                                      "{uid}", service.uid);
-    const HttpResponse response = service.Answer(ReadRequest(text));
+    static fuzz::InProcessServer service;
+    const server::HttpRequest request = fuzz::ReadRequest(service.Filled(fuzz::Text(data, size)));
+    const server::HttpResponse response = service.Answer(request);
     fuzz::Require(response.status >= 200 && response.status < 600, "the answer has an HTTP status");
+    // Only the account's own routes end a sign-in.
+    if (request.method != "GET" && request.path.starts_with("/auth/")) {
+        service.KeepSignedIn();
+    }
     return 0;
 }
