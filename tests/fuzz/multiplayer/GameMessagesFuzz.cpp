@@ -38,7 +38,7 @@ Json StartingRoster() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view text = fuzz::Text(data, size);
+    const std::string_view text = fuzz::Text(data, size);
     {
         auto transport = engine::Scene::Create<testing::FakeTransport>(nullptr);
         transport->UserId = "me";
@@ -49,20 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         testing::RecordingTable table;
         controller->AttachTable(table);
 
-        while (!text.empty()) {
-            const std::size_t end = std::min(text.find('\n'), text.size());
-            const std::string_view line = text.substr(0, end);
-            text.remove_prefix(std::min(end + 1, text.size()));
-            if (line.empty()) {
-                continue;
-            }
-            const char* sender = kSenders[static_cast<unsigned char>(line[0]) % std::size(kSenders)];
-            const Json message = Json::parse(line.substr(1), nullptr, false);
+        fuzz::ForEachLine(text, [&](unsigned char choice, std::string_view rest) {
+            const Json message = Json::parse(rest, nullptr, false);
             if (!message.is_discarded()) {
-                transport->HandleMessage(sender, message);
+                transport->HandleMessage(kSenders[choice % std::size(kSenders)], message);
             }
             enginetest::RunFrames(1, kSecondsBetweenMessages);
-        }
+        });
         if (controller) {
             controller->DetachTable(table);
         }
