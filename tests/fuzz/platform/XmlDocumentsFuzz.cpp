@@ -16,7 +16,8 @@ namespace {
 // Paths of the kinds that the game's readers ask for.
 constexpr std::string_view kPaths[] = {
     "Valkrin/ticker/tickerMsg", "/Valkrin/Tutorial", "root/Valkrin/location", "location/@xml", "//item", "*"};
-constexpr std::string_view kLists[] = {"Tables", "Decks", "Games", "Bundles"};
+constexpr std::string_view kLists[] = {"StoreTableList", "StoreDeckList", "StoreAvatarList",
+                                       "StoreNameplateList", "StoreFrameList"};
 // Nested elements are walked only so deep: the parser's own limit keeps documents shallower still.
 constexpr int kDeepestWalk = 128;
 
