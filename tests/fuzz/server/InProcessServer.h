@@ -12,7 +12,7 @@
 
 #include "data/TempFolder.h"
 #include "fuzz/FuzzInput.h"
-#include "server/Router.h"
+#include "server/Routes.h"
 #include "server/Secrets.h"
 
 namespace spades::fuzz {
@@ -81,13 +81,12 @@ public:
         fuzz::Require(static_cast<bool>(store), "the store opens in a fresh folder");
         workers = std::make_unique<Workers>(context, std::move(*store), kWorkerThreads);
         watch = std::make_unique<DocumentWatch>(*workers);
-        mailer =
-            std::make_unique<Mailer>(std::vector<std::string>{}, folder.Path() / "outbox", "fuzz@localhost");
-        accounts = std::make_unique<Accounts>(*workers, *watch, *mailer, kPublicUrl, kAttemptsPerMinute);
-        documents = std::make_unique<Documents>(*workers, *accounts, *watch);
-        links = std::make_unique<ShortLinks>(*workers, kPublicUrl);
-        content = std::make_unique<Content>(SPADES_CONTENT, kPublicUrl);
-        router = std::make_unique<Router>(*workers, *accounts, *documents, *links, *content);
+        ServerOptions options;
+        options.dataDir = folder.Path().string();
+        options.contentDir = SPADES_CONTENT;
+        options.publicUrl = kPublicUrl;
+        options.signInAttemptsPerMinute = kAttemptsPerMinute;
+        routes = std::make_unique<Routes>(*workers, *watch, options);
 
         MakeAccount();
     }
@@ -119,7 +118,7 @@ public:
 
     HttpResponse Answer(const HttpRequest& request) {
         std::optional<HttpResponse> answer;
-        router->Handle(request, [&answer](HttpResponse response) { answer = std::move(response); });
+        routes->Handle(request, [&answer](HttpResponse response) { answer = std::move(response); });
         const auto deadline = std::chrono::steady_clock::now() + kLongestAnswer;
         // The answer may come from a worker thread's result, which the main context waits for.
         const auto waiting = boost::asio::make_work_guard(context);
@@ -162,12 +161,7 @@ private:
     boost::asio::io_context context{1};
     std::unique_ptr<Workers> workers;
     std::unique_ptr<DocumentWatch> watch;
-    std::unique_ptr<Mailer> mailer;
-    std::unique_ptr<Accounts> accounts;
-    std::unique_ptr<Documents> documents;
-    std::unique_ptr<ShortLinks> links;
-    std::unique_ptr<Content> content;
-    std::unique_ptr<Router> router;
+    std::unique_ptr<Routes> routes;
 };
 
 }  // namespace spades::fuzz
