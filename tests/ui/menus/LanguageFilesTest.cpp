@@ -117,20 +117,26 @@ TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
     EXPECT_EQ(problems, "");
 }
 
-// The menus, the settings screens and the popups, by the start of their paths. The stores', the
-// accounts' and the rooms' screens join the list once their wording is named.
+// Every screen but the rooms', by the start of their paths. The rooms' screens join the list once their
+// wording is named.
 constexpr std::string_view kNamedWording[] = {
     "Prefabs/UI/MainMenu",
+    "Prefabs/UI/Announcement",
     "Prefabs/UI/Credits",
     "Prefabs/UI/DebugLogger",
     "Prefabs/UI/PushNotificationInfoAndroid",
     "Prefabs/UI/PlayerCard",
     "Prefabs/UI/Popup/",
-    "Prefabs/UI/Options/OptionsMenu",
-    "Prefabs/UI/Options/HouseRulesMenu",
-    "Prefabs/UI/Options/TutorialMenu",
-    "Prefabs/UI/Options/AudioMenu",
-    "Prefabs/UI/Options/AudioElement",
+    "Prefabs/UI/Options/",
+    "Prefabs/UI/Leaderboard/",
+    "Prefabs/UI/Store/",
+    "Prefabs/UI/VIP/",
+    "Prefabs/UI/Goal",
+    "Prefabs/UI/Locations",
+    "Prefabs/UI/Ads/",
+    "Prefabs/UI/FullScreenVideo",
+    "Prefabs/UI/ScreenFlash",
+    "Prefabs/UI/Share",
     "Prefabs/Game/",
 };
 
