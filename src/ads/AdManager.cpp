@@ -73,26 +73,71 @@ void AdManager::RequestInterstitial() {
 }
 
 void AdManager::ShowInterstitial() {
-    engine::Object* root = CanvasRoot();
-    if (!interstitialLoaded || interstitial || root == nullptr) {
+    if (!interstitialLoaded || interstitial || CanvasRoot() == nullptr) {
         engine::Log::Info("Interstitial is not ready yet");
         return;
     }
     interstitialLoaded = false;
-    interstitial = engine::Templates::Instantiate<InterstitialAd>(InterstitialAd::kTemplate, root);
-    if (interstitial) {
-        interstitial->SetOnClosed([] {
+    interstitial = ShowCreative([](AdManager& manager) { manager.OnInterstitialClosed(); });
+    engine::Log::Info("HandleInterstitialOpened event received");
+}
+
+engine::Ref<InterstitialAd> AdManager::ShowCreative(std::function<void(AdManager&)> onClosed) {
+    auto creative = engine::Templates::Instantiate<InterstitialAd>(InterstitialAd::kTemplate, CanvasRoot());
+    if (creative) {
+        creative->SetOnClosed([onClosed = std::move(onClosed)] {
             if (AdManager* manager = Instance()) {
-                manager->OnInterstitialClosed();
+                onClosed(*manager);
             }
         });
     }
-    engine::Log::Info("HandleInterstitialOpened event received");
+    return creative;
 }
 
 void AdManager::OnInterstitialClosed() {
     engine::Log::Info("HandleInterstitialClosed event received");
     RequestInterstitial();
+}
+
+namespace {
+
+// The home and new-game placementAds report only their close.
+bool ReportsLoadAndOpen(AdManager::Slot slot) {
+    return slot != AdManager::Slot::Home && slot != AdManager::Slot::NewGame;
+}
+
+}  // namespace
+
+void AdManager::RequestInterstitial(Slot slot) {
+    SlotAd& ad = placementAds.at(Index(slot));
+    ad.requested = true;
+    ad.loaded = fill.interstitial;
+    if (!ReportsLoadAndOpen(slot)) {
+        return;
+    }
+    if (ad.loaded) {
+        engine::Log::Info("HandleInterstitialLoaded event received");
+    } else {
+        engine::Log::Warning("HandleInterstitialFailedToLoad event received with message: No fill");
+    }
+}
+
+void AdManager::ShowInterstitial(Slot slot) {
+    SlotAd& ad = placementAds.at(Index(slot));
+    if (!ad.loaded || ad.shown || CanvasRoot() == nullptr) {
+        engine::Log::Info("Interstitial is not ready yet");
+        return;
+    }
+    ad.loaded = false;
+    ad.shown = ShowCreative([slot](AdManager& manager) { manager.OnInterstitialClosed(slot); });
+    if (ReportsLoadAndOpen(slot)) {
+        engine::Log::Info("HandleInterstitialOpened event received");
+    }
+}
+
+void AdManager::OnInterstitialClosed(Slot slot) {
+    engine::Log::Info("HandleInterstitialClosed event received");
+    RequestInterstitial(slot);
 }
 
 void AdManager::RequestRewardBasedVideo() {
@@ -168,6 +213,14 @@ void AdManager::SetFill(Fill value) {
         interstitialLoaded = false;
     } else if (!interstitialLoaded && !interstitial) {
         RequestInterstitial();
+    }
+    for (std::size_t i = 0; i < placementAds.size(); ++i) {
+        SlotAd& ad = placementAds.at(i);
+        if (!fill.interstitial) {
+            ad.loaded = false;
+        } else if (ad.requested && !ad.loaded && !ad.shown) {
+            RequestInterstitial(static_cast<Slot>(i));
+        }
     }
     if (!fill.video) {
         videoLoaded = false;

@@ -4,6 +4,7 @@
 // asked for at start and again after every close; a kind that is not filled stays unavailable until
 // its next request.
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -48,6 +49,14 @@ public:
     void ShowInterstitial();
     bool IsInterstitialReady() const { return interstitialLoaded; }
 
+    // The interstitials kept for single placements, each asked for and shown on its own. A slot shows
+    // nothing before its first request; once closed it is asked for again.
+    enum class Slot { Home, NewGame, GameOver, MultiplayerHand, MultiplayerEoG };
+    void RequestInterstitial(Slot slot);
+    // Nothing when the slot's interstitial has not loaded.
+    void ShowInterstitial(Slot slot);
+    bool IsInterstitialReady(Slot slot) const { return placementAds.at(Index(slot)).loaded; }
+
     void RequestRewardBasedVideo();
     // False when no video has loaded; the callback is kept all the same, until the next call replaces it.
     bool ShowRewardBasedVideo(VideoCallback callback);
@@ -71,6 +80,16 @@ private:
     engine::Sequence CheckVideoOpened();
     engine::Sequence CompleteVideo();
     static engine::Object* CanvasRoot();
+    static std::size_t Index(Slot slot) { return static_cast<std::size_t>(slot); }
+    // Puts a full-screen creative over everything; `onClosed` runs once the player has closed it.
+    static engine::Ref<InterstitialAd> ShowCreative(std::function<void(AdManager&)> onClosed);
+    void OnInterstitialClosed(Slot slot);
+
+    struct SlotAd {
+        bool requested = false;
+        bool loaded = false;
+        engine::Ref<InterstitialAd> shown;
+    };
 
     static inline engine::Ref<AdManager> instance;
 
@@ -79,6 +98,8 @@ private:
     bool bannerType = false;
     bool interstitialLoaded = false;
     engine::Ref<InterstitialAd> interstitial;
+    // homeAd, newgameAd, gameoverAd, multiplayerHand and multiplayerEoG, in the order of `Slot`.
+    std::array<SlotAd, 5> placementAds;
     bool videoLoaded = false;
     engine::Ref<RewardedVideoAd> video;
     VideoCallback rewardVideoFinishCallback;

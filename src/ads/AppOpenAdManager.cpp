@@ -46,6 +46,8 @@ void AppOpenAdManager::ShowAdIfAvailable() {
     });
     engine::Log::Info("Displayed app open ad");
     isShowingAd = true;
+    // The game's own creative counts as seen the moment it is on screen.
+    engine::Log::Info("Recorded ad impression");
 }
 
 void AppOpenAdManager::OnDismissed() {

@@ -90,6 +90,30 @@ TEST_F(AdFrontTest, InterstitialsShowOnlyWithTheOptionOnAndTheirPlacementIsHeard
     EXPECT_EQ(placements, (std::vector<std::string>{"default", "ExitGame"}));
 }
 
+TEST_F(AdFrontTest, APlacementSlotShowsOnlyAfterItsRequestAndIsAskedForAgainOnceClosed) {
+    using Slot = AdManager::Slot;
+    for (const Slot slot :
+         {Slot::Home, Slot::NewGame, Slot::GameOver, Slot::MultiplayerHand, Slot::MultiplayerEoG}) {
+        SCOPED_TRACE(static_cast<int>(slot));
+        ads->SetFill({});
+        ads->ShowInterstitial(slot);
+        Frames(1);
+        EXPECT_EQ(Interstitial(), nullptr) << "never asked for";
+        ads->RequestInterstitial(slot);
+        ads->ShowInterstitial(slot);
+        Frames(1);
+        EXPECT_FALSE(ads->IsInterstitialReady(slot));
+        EXPECT_TRUE(ads->IsInterstitialReady()) << "the general interstitial is another ad";
+        Close(Interstitial());
+        Frames(1);
+        EXPECT_TRUE(ads->IsInterstitialReady(slot));
+        ads->SetFill({.interstitial = false});
+        ads->ShowInterstitial(slot);
+        Frames(1);
+        EXPECT_EQ(Interstitial(), nullptr) << "unfilled";
+    }
+}
+
 TEST_F(AdFrontTest, TheBannerKeepsToItsStripAndAnotherRequestLeavesIt) {
     const auto* banner = engine::Scene::Find("CanvasUIRoot/Banner");
     ASSERT_NE(banner, nullptr);
