@@ -253,6 +253,12 @@ void GameSimulation::IncreaseTimedOutCounter(int seat) {
     if (++player.TimedOutCounter < kTimeOutsToEndGame) {
         return;
     }
+    // The player whose seat the computer had to play three times pays for the table left behind.
+    if (seat == kLocalSeat) {
+        if (CoinManager* wallet = CoinManager::Instance()) {
+            wallet->DebitCoins(kTimeOutCost);
+        }
+    }
     const bool opponent = player.Team != players[kLocalSeat].Team;
     ForceGameOver(opponent, (seat == kLocalSeat ? kPlayedForYou : kPartnerLeft).Text());
 }
