@@ -127,7 +127,7 @@ protected:
     void RunAll(double seconds, double step = 0.5) const {
         for (double run = 0; run < seconds; run += step) {
             for (const auto& player : players) {
-                if (player->game) {
+                if (player->game && player->game->Running()) {
                     player->Send("advance " + std::to_string(step));
                 }
             }

@@ -126,9 +126,9 @@ protected:
         return **std::ranges::find_if(seats, [&](const auto& s) { return s->player == &player; });
     }
 
-    // The players given meet by matchmaking, the first as its master, which starts the game as soon as
-    // all of them are in its lobby; the computer sits in the seats left.
-    void MeetAtTable(const std::vector<std::string>& names) {
+    // The players given meet by matchmaking, the first as master of the lobby, and wait there until the
+    // master's lobby shows them all.
+    void MeetInLobby(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             OnlinePlayer& player = AddPlayer(name);
             OpenLobby(player, "Multiplayer");
@@ -143,18 +143,32 @@ protected:
             for (int seat = 0; seat < 4; ++seat) {
                 const std::string name =
                     testsupport::TextIn(look, "MultiplayerJoining/Player" + std::to_string(seat) + kNameText);
-                shown += std::ranges::count(names, name);
+                shown += static_cast<int>(std::ranges::count(names, name));
             }
             return shown == static_cast<int>(names.size());
         };
         ASSERT_TRUE(RunUntil(seated, kLobbyLimit)) << master.game->ErrorOutput();
-        if (names.size() < 4) {
-            RunUntil([&] { return master.Shows("MultiplayerJoining/Start"); }, kLobbyLimit);
-            master.Send("tap MultiplayerJoining/Start");
-        }
+    }
+
+    // The lobby's master starts the game, and every player still there sits down at the table.
+    void StartFromLobby() {
+        OnlinePlayer* master = nullptr;
         ASSERT_TRUE(RunUntil(
             [&] {
-                return std::ranges::all_of(players, [](const auto& p) { return Report(*p).is_object(); });
+                for (const auto& player : players) {
+                    if (player->game->Running() && player->Shows("MultiplayerJoining/Start")) {
+                        master = player.get();
+                    }
+                }
+                return master != nullptr;
+            },
+            kLobbyLimit))
+            << "no lobby offers the start";
+        master->Send("tap MultiplayerJoining/Start");
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return std::ranges::all_of(
+                    players, [](const auto& p) { return !p->game->Running() || Report(*p).is_object(); });
             },
             kLobbyLimit))
             << "every player sits at the online table";
@@ -162,8 +176,14 @@ protected:
             auto seat = std::make_unique<Seat>();
             seat->player = player.get();
             seat->table = std::make_unique<flows::TablePlayer>(*player->game);
+            seat->alive = player->game->Running();
             seats.push_back(std::move(seat));
         }
+    }
+
+    void MeetAtTable(const std::vector<std::string>& names) {
+        ASSERT_NO_FATAL_FAILURE(MeetInLobby(names));
+        ASSERT_NO_FATAL_FAILURE(StartFromLobby());
     }
 
     // One look and one answer of the seat, or a moment of waiting.
@@ -238,6 +258,9 @@ protected:
                                   : "tap PopupTwoButtonWithTitleOnly/Panel/Yes");
             } else if (shows("ResultsMultiplayer/Panel/Close")) {
                 player.Send("tap ResultsMultiplayer/Panel/Close");
+            } else if (shows("Results/Panel/Close")) {
+                // A game that went on alone shows the score sheet of a game alone.
+                player.Send("tap Results/Panel/Close");
             } else if (shows("PauseMenu/Panel/Exit")) {
                 player.Send("tap PauseMenu/Panel/Exit");
             } else if (shows("GameSimulation/PauseButton")) {
@@ -316,6 +339,90 @@ TEST_F(OnlineFaultsFlow, ASilentSeatIsPlayedByTheComputerAndHandedBackWhenItsPla
     EXPECT_EQ(master["seats"][seat]["bot"], false) << master.dump();
     EXPECT_EQ(master["seats"][seat]["timed_out"], false) << master.dump();
     PlayOutHand(1, Live());
+    for (OnlinePlayer* player : Live()) {
+        BackToWorkingMainMenu(*player);
+    }
+}
+
+TEST_F(OnlineFaultsFlow, APlayerWhoseGameIsKilledMidTrickLeavesItsSeatToTheComputer) {
+    ASSERT_NO_FATAL_FAILURE(MeetAtTable({"Ann", "Ben", "Cal"}));
+    OnlinePlayer& ann = *players[0];
+    OnlinePlayer& cal = *players[2];
+    const int seat = SeatOf(Report(ann), cal.userId);
+    ASSERT_TRUE(
+        PlayUntil([&] { return MidTrick(Report(ann)) && Report(ann)["to_move"] == seat; }, kHandLimit));
+    Kill(cal);
+    PlayOutHand(1, Live());
+    for (OnlinePlayer* player : Live()) {
+        const Json report = Report(*player);
+        EXPECT_EQ(report["seats"][seat]["bot"], true) << player->name << ": " << report.dump();
+        EXPECT_EQ(report["seats"][seat]["connected"], false) << player->name;
+        EXPECT_EQ(report["online"], true) << player->name;
+    }
+    for (OnlinePlayer* player : Live()) {
+        BackToWorkingMainMenu(*player);
+    }
+}
+
+// The master's game is killed: the remaining player whose id sorts first becomes master and the others
+// go on with it.
+struct MasterKilled {
+    const char* name;
+    std::function<bool(const Json& masterReport)> when;  // none: in the lobby, before the start
+    int hands;                                           // the hands the others then play out
+};
+
+class MasterKilledFlow : public OnlineFaultsFlow, public testing::WithParamInterface<MasterKilled> {};
+
+TEST_P(MasterKilledFlow, TheOthersGoOnWithANewMasterAndAgree) {
+    const MasterKilled& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(MeetInLobby({"Ann", "Ben", "Cal"}));
+    OnlinePlayer& ann = *players[0];
+    if (!c.when) {
+        ann.game->Kill();
+        ASSERT_NO_FATAL_FAILURE(StartFromLobby());
+    } else {
+        ASSERT_NO_FATAL_FAILURE(StartFromLobby());
+        ASSERT_TRUE(PlayUntil([&] { return c.when(Report(ann)); }, 2 * kHandLimit)) << c.name;
+        Kill(ann);
+    }
+    const std::vector<OnlinePlayer*> others = Live();
+    ASSERT_EQ(others.size(), 2u);
+    PlayOutHand(c.hands, others);
+    const int masters = static_cast<int>(
+        std::ranges::count_if(others, [](OnlinePlayer* p) { return Report(*p)["master"] == true; }));
+    EXPECT_EQ(masters, 1) << c.name;
+    for (OnlinePlayer* player : others) {
+        EXPECT_EQ(Report(*player)["online"], true) << c.name << ": " << player->name;
+        BackToWorkingMainMenu(*player);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MasterKilledFlow,
+    testing::Values(MasterKilled{"InTheLobby", {}, 1},
+                    // The first hand is played open, without bids: the bidding is the second hand's.
+                    MasterKilled{"MidBid", [](const Json& r) { return HandsScored(r) == 1 && MidBid(r); }, 2},
+                    MasterKilled{"MidTrick", [](const Json& r) { return MidTrick(r) && r["to_move"] == 0; },
+                                 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The server goes: every device says so and plays the game on against the computer, none waiting.
+TEST_F(OnlineFaultsFlow, WhenTheServerIsKilledMidGameEveryDeviceSaysSoAndPlaysOnAlone) {
+    ASSERT_NO_FATAL_FAILURE(MeetAtTable({"Ann", "Ben", "Cal"}));
+    OnlinePlayer& ann = *players[0];
+    ASSERT_TRUE(PlayUntil([&] { return MidTrick(Report(ann)); }, kHandLimit));
+    server->Stop(SIGKILL);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return std::ranges::all_of(Live(), [](OnlinePlayer* p) { return HandsScored(Report(*p)) >= 1; });
+        },
+        kHandLimit))
+        << "a device waits for the others";
+    for (const auto& seat : seats) {
+        EXPECT_EQ(seat->game.Count("DISCONNECTED"), 1) << seat->player->name;
+        EXPECT_EQ(Report(*seat->player)["online"], false) << seat->player->name;
+    }
     for (OnlinePlayer* player : Live()) {
         BackToWorkingMainMenu(*player);
     }
