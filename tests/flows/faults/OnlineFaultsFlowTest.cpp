@@ -530,7 +530,8 @@ TEST_P(CrossingFlow, TheFirstOfALateMoveAndATakeOverCountsOnEveryDevice) {
         kHandLimit));
     const auto lastOfSeat = [&](const OnlinePlayer& p) {
         std::string last;
-        for (const Json& book : CurrentHand(Report(p))["books"]) {
+        const Json report = Report(p);
+        for (const Json& book : CurrentHand(report)["books"]) {
             for (const Json& play : book) {
                 if (play.get<std::string>().starts_with(std::to_string(seat) + ":")) {
                     last = play;
@@ -568,5 +569,255 @@ INSTANTIATE_TEST_SUITE_P(Cases, CrossingFlow,
                          testing::Values(Crossing{"LateMoveSentFirst", true},
                                          Crossing{"TakeOverSentFirst", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A peer of the room that is no game: a bare relay connection that hears the table and sends it whatever
+// it likes, under its own name, as the relay allows nothing else.
+class HostilePeer : public platform::RelayClientListener {
+public:
+    struct Heard {
+        std::string channel;
+        std::string sender;
+        Json message;
+    };
+
+    explicit HostilePeer(const server::testing::ServerProcess& server) {
+        client.Connect({.url = fmt::format("ws://127.0.0.1:{}/relay", server.Port()),
+                        .appId = server::RelaySettings{}.appId,
+                        .appVersion = "1.1.0",
+                        .user = kUser,
+                        .secret = "hostile-peer-secret-of-its-own",
+                        .region = "EU"});
+        EXPECT_TRUE(Pump([this] { return client.IsConnected(); }));
+    }
+
+    bool Pump(const std::function<bool()>& until) {
+        constexpr auto kPatience = std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + kPatience;
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            client.Service();
+        } while (!until() && std::chrono::steady_clock::now() < deadline);
+        return until();
+    }
+
+    bool Join(const std::string& channel) {
+        client.Subscribe(channel, 4);
+        return Pump([&] { return client.Subscribers(channel).has_value(); });
+    }
+
+    // The room a start command named, once one was heard.
+    std::string RoomOfStart() const {
+        for (const Heard& heard : heards) {
+            if (heard.message.value("W", "") == "L" && heard.message["D"].is_object() &&
+                heard.message["D"].contains("R")) {
+                return heard.message["D"]["R"];
+            }
+        }
+        return {};
+    }
+
+    // Sends the envelope every way there is: published to the room, and to each player alone.
+    void SendEveryWay(const std::string& room, const Json& envelope, const std::vector<std::string>& users) {
+        client.Publish(room, envelope);
+        for (const std::string& user : users) {
+            client.SendPrivate(user, envelope);
+        }
+    }
+
+    void OnConnected(const std::string&, const std::string&) override {}
+    void OnDisconnected() override { disconnected = true; }
+    void OnSubscribed(const std::string&, bool) override {}
+    void OnUnsubscribed(const std::vector<std::string>&) override {}
+    void OnChannelMessage(const std::string& channel, const std::string& sender,
+                          const Json& message) override {
+        heards.push_back({channel, sender, message});
+    }
+    void OnPrivateMessage(const std::string& sender, const Json& message) override {
+        heards.push_back({"", sender, message});
+    }
+    void OnStatusUpdate(const std::string&, int) override {}
+    void OnUserSubscribed(const std::string&, const std::string&) override {}
+    void OnUserUnsubscribed(const std::string&, const std::string&) override {}
+    void OnRefused(const protocol::RelayError&) override {}
+
+    static constexpr auto kUser = "hostile-peer";
+    platform::RelayClient client{*this};
+    std::vector<Heard> heards;
+    bool disconnected = false;
+};
+
+// Payloads of every shape that no device of the game sends, for any message code.
+std::vector<Json> MalformedPayloads() {
+    Json deep = Json::object();
+    for (int level = 0; level < 14; ++level) {
+        deep = Json{{"D", deep}};
+    }
+    return {nullptr,
+            7,
+            "text",
+            Json::array(),
+            Json::object(),
+            Json::array({1, "a", Json::object()}),
+            deep,
+            {{"I", 5},
+             {"S", "x"},
+             {"L", Json::object()},
+             {"c", Json::array()},
+             {"i", nullptr},
+             {"p", "61"},
+             {"R", 7},
+             {"s", Json::array()},
+             {"T", Json::object()},
+             {"A", 1},
+             {"P", "x"},
+             {"N", Json::array()}},
+            Json::array({{{"I", 5}, {"B", "no"}, {"M", 1}}})};
+}
+
+// Well-formed messages that claim what the peer may not: a move for a seated player, a start, the
+// master's mark, a new room, the master's answers, a phrase for another seat, invitations and the rest.
+std::vector<Json> ForgedEnvelopes(int seat, int turn, int dealer, const std::vector<int>& cards,
+                                  const std::string& room) {
+    const auto envelope = [](const char* type, const char* code, Json data) {
+        return Json{{"T", type}, {"W", code}, {"D", std::move(data)}};
+    };
+    const auto move = [&](int forTurn, int forSeat, Json moves) {
+        return Json{{"I", "999"},
+                    {"S", 5},
+                    {"L", std::to_string(dealer)},
+                    {"c", std::to_string(forTurn)},
+                    {"i", std::to_string(forSeat)},
+                    {"p", std::move(moves)}};
+    };
+    std::vector<Json> forged;
+    for (int card : cards) {
+        for (const char* type : {"G", "R"}) {
+            forged.push_back(envelope(type, "E", move(turn, seat, {std::to_string(card)})));
+        }
+        forged.push_back(envelope("G", "E", move(turn + 1, (seat + 1) % 4, {std::to_string(card)})));
+    }
+    forged.push_back(envelope("G", "E", move(turn, seat, {"BID3.0", "BLIND_6"})));
+    forged.push_back(envelope("G", "E", move(-1, -1, Json::array())));
+    const Json profile{{"N", "Rogue"}, {"A", 0},   {"F", ""}, {"f", "0"}, {"L", "Oslo"}, {"P", "Android"},
+                       {"S", ""},      {"Vs", ""}, {"Vn", 0}, {"Vf", 0},  {"Vd", 0},     {"V", false}};
+    Json entry = profile;
+    entry["I"] = HostilePeer::kUser;
+    entry["B"] = false;
+    entry["M"] = "1";
+    forged.push_back(envelope("G", "P", Json::array({entry, entry, entry, entry})));
+    for (const char* type : {"G", "R"}) {
+        forged.push_back(envelope(type, "L", {{"R", "elsewhere"}}));
+        forged.push_back(envelope(type, "L", Json::object()));
+        forged.push_back(envelope(type, "J", {{"R", "elsewhere"}}));
+    }
+    // An invitation under the peer's own name is none of these: anyone may invite anyone, and it opens
+    // over the table as the player's to answer.
+    forged.push_back(envelope("R", "I", {{"s", 1}, {"T", "000111111200"}, {"A", "A"}, {"P", profile}}));
+    Json confirmation = profile;
+    confirmation["T"] = "000111111200";
+    confirmation["R"] = room;
+    forged.push_back(envelope("R", "C", confirmation));
+    forged.push_back(envelope("R", "D", profile));
+    forged.push_back(envelope("Q", "D", nullptr));
+    forged.push_back(envelope("Q", "B", {{"s", 1}}));
+    forged.push_back(envelope("R", "S", {{"R", "1"}}));
+    forged.push_back(envelope("R", "O", Json::object()));
+    forged.push_back(envelope("R", "H", Json::object()));
+    forged.push_back(envelope("G", "T", Json::object()));
+    forged.push_back(envelope("G", "Y", Json::object()));
+    forged.push_back(envelope("R", "F", nullptr));
+    forged.push_back(envelope("Q", "E", {{"c", std::to_string(turn)}}));
+    for (int phraseSeat = 0; phraseSeat < 4; ++phraseSeat) {
+        forged.push_back(envelope("G", "X", {{"P", std::to_string(phraseSeat)}, {"I", "3"}, {"T", "0"}}));
+    }
+    for (const Json& broken :
+         {Json{{"T", 5}, {"W", "E"}, {"D", Json::object()}}, Json{{"T", "G"}}, Json{{"W", "E"}},
+          Json::object(), Json{{"T", "G"}, {"W", "E"}}, Json{{"T", "G"}, {"W", "EE"}, {"D", Json::object()}},
+          Json{{"T", Json::array({"G"})}, {"W", "E"}, {"D", Json::object()}}}) {
+        forged.push_back(broken);
+    }
+    return forged;
+}
+
+// Everything a look shows but the turn's countdown, which runs on.
+std::vector<std::string> Shown(const OnlinePlayer& player) {
+    std::vector<std::string> shown;
+    const Json look = player.Look();
+    for (const Json& object : look["objects"]) {
+        const std::string path = object["path"];
+        if (path.find("TurnTimer") == std::string::npos) {
+            shown.push_back(path + "=" + object.value("text", ""));
+        }
+    }
+    return shown;
+}
+
+TEST_F(OnlineFaultsFlow, AHostilePeerInTheRoomChangesNothingWithForgedReplayedOrMalformedMessages) {
+    ASSERT_NO_FATAL_FAILURE(MeetInLobby({"Ann", "Ben"}));
+    OnlinePlayer& ann = *players[0];
+    OnlinePlayer& ben = *players[1];
+    HostilePeer peer(*server);
+    ASSERT_TRUE(peer.Join("RandomMatchMaking_1_" + std::string("000111111200")));
+    RunAll(1);
+    ASSERT_NO_FATAL_FAILURE(StartFromLobby());
+    ASSERT_TRUE(peer.Pump([&] { return !peer.RoomOfStart().empty(); }));
+    const std::string room = peer.RoomOfStart();
+    ASSERT_TRUE(peer.Join(room));
+    Seat& benSeat = SeatOfPlayer(ben);
+    const int seat = SeatOf(Report(ann), ben.userId);
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return MidTrick(Report(ann)) && Report(ann)["to_move"] == seat && Report(ben)["to_move"] == seat;
+        },
+        kHandLimit));
+    benSeat.stepped = false;
+    RunAll(0.5);
+    const Json annBefore = Report(ann);
+    const Json benBefore = Report(ben);
+    const auto annShown = Shown(ann);
+    const auto benShown = Shown(ben);
+
+    // While Ben thinks, the peer sends every code in every shape, the moves it heard again, and moves for
+    // Ben's seat with each card he holds.
+    const auto heard = peer.client.RoundTrip();
+    ASSERT_TRUE(peer.Pump([&] { return heard.IsCompleted(); }));
+    const std::vector<std::string> users{ann.userId, ben.userId};
+    for (const char* code : {"D", "I", "C", "P", "L", "E", "F", "X", "S", "O", "H", "J", "T", "Y", "B"}) {
+        for (const char* type : {"Q", "R", "G"}) {
+            for (const Json& payload : MalformedPayloads()) {
+                peer.SendEveryWay(room, {{"T", type}, {"W", code}, {"D", payload}}, users);
+            }
+        }
+    }
+    const int turn = CardsDown(annBefore) + 1;  // the first hand has no bids
+    for (const Json& forged :
+         ForgedEnvelopes(seat, turn, CurrentHand(annBefore)["dealer"], benSeat.table->Look().Hand(), room)) {
+        peer.SendEveryWay(room, forged, users);
+    }
+    for (const HostilePeer::Heard& heard : std::vector(peer.heards)) {
+        peer.SendEveryWay(room, heard.message, users);
+        if (heard.message.value("W", "") == "E") {
+            peer.SendEveryWay(room, {{"T", "R"}, {"W", "E"}, {"D", heard.message["D"]}}, users);
+        }
+    }
+    const auto flushed = peer.client.RoundTrip();
+    ASSERT_TRUE(peer.Pump([&] { return flushed.IsCompleted(); }));
+    ann.Send("advance 2");
+    ben.Send("advance 2");
+    EXPECT_FALSE(peer.disconnected) << "the relay dropped the peer";
+
+    EXPECT_EQ(Report(ann), annBefore);
+    EXPECT_EQ(Report(ben), benBefore);
+    EXPECT_EQ(Shown(ann), annShown);
+    EXPECT_EQ(Shown(ben), benShown);
+
+    // Ben plays on, and the table goes on as if the peer weren't there.
+    benSeat.stepped = true;
+    PlayOutHand(1, Live());
+    for (OnlinePlayer* player : Live()) {
+        EXPECT_EQ(Report(*player)["seats"], annBefore["seats"]) << player->name;
+        BackToWorkingMainMenu(*player);
+    }
+}
 
 }  // namespace
