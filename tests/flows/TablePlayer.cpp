@@ -335,8 +335,10 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         Send("tap PlayerAdjustBid/Bid");
         return Advance(kDialogFade);
     }
-    if (screen.Has("Results/Panel/Close")) {
-        Send("tap Results/Panel/Close");
+    if (screen.Has("Results/Panel/Close") || screen.Has("ResultsMultiplayer/Panel/Close")) {
+        // An online sheet closes by itself after its countdown; the player closes it sooner.
+        Send(screen.Has("Results/Panel/Close") ? "tap Results/Panel/Close"
+                                               : "tap ResultsMultiplayer/Panel/Close");
         return Advance(kDialogFade);
     }
     const std::vector<int> hand = screen.Hand();

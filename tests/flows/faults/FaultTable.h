@@ -82,6 +82,31 @@ inline Json Agreed(const Json& report) {
     return {{"hands", hands}, {"scores", report["scores"]}};
 }
 
+// The same, with the hand in play too, as far as its first `books` books.
+inline Json AgreedSoFar(const Json& report, std::size_t books) {
+    Json agreed = Agreed(report);
+    const Json& hand = CurrentHand(report);
+    if (hand.is_object() && !hand["scored"].get<bool>()) {
+        Json played = hand;
+        played["books"] = Json::array();
+        for (std::size_t i = 0; i < books && i < hand["books"].size(); ++i) {
+            played["books"].push_back(hand["books"][i]);
+        }
+        played.erase("won");
+        agreed["playing"] = played;
+    }
+    return agreed;
+}
+
+inline std::size_t BooksDone(const Json& report) {
+    const Json& hand = CurrentHand(report);
+    if (!hand.is_object() || hand["scored"].get<bool>()) {
+        return 0;
+    }
+    const std::size_t books = hand["books"].size();
+    return books > 0 && hand["books"].back().size() < 4 ? books - 1 : books;
+}
+
 // The screens and popups of a look, for a failure's message.
 inline std::string Screens(const Json& look) {
     std::string screens;
@@ -200,14 +225,7 @@ protected:
     }
 
     // One look and one answer of the seat, or a moment of waiting.
-    static void Step(Seat& seat) {
-        if (seat.player->Shows("ResultsMultiplayer/Panel/Close")) {
-            seat.player->Send("tap ResultsMultiplayer/Panel/Close");
-            seat.player->Send("advance 0.6");
-            return;
-        }
-        seat.table->Step(seat.style, seat.game);
-    }
+    static void Step(Seat& seat) { seat.table->Step(seat.style, seat.game); }
 
     // Every live, stepped seat takes its step in turn until `done` holds or the first stepped seat's game
     // time has run `seconds` further.
@@ -255,6 +273,25 @@ protected:
         for (OnlinePlayer* device : devices) {
             EXPECT_EQ(Agreed(Report(*device)), first)
                 << when << ": " << device->name << " differs from " << devices.front()->name;
+        }
+    }
+
+    // Plays on until every device given has finished `more` books beyond the hand's books now, and
+    // expects them to agree on everything so far.
+    void PlayBooks(std::size_t more, const std::vector<OnlinePlayer*>& devices) {
+        const std::size_t books = BooksDone(Report(*devices.front())) + more;
+        ASSERT_TRUE(PlayUntil(
+            [&] {
+                return std::ranges::all_of(devices,
+                                           [&](OnlinePlayer* d) { return BooksDone(Report(*d)) >= books; });
+            },
+            kHandLimit))
+            << books << " books were not played";
+        const Json first = AgreedSoFar(Report(*devices.front()), books);
+        for (OnlinePlayer* device : devices) {
+            EXPECT_EQ(AgreedSoFar(Report(*device), books), first)
+                << "after " << books << " books: " << device->name << " differs from "
+                << devices.front()->name;
         }
     }
 

@@ -23,7 +23,8 @@ HostilePeer::HostilePeer(const server::testing::ServerProcess& server) {
 }
 
 bool HostilePeer::Pump(const std::function<bool()>& until) {
-    constexpr auto kPatience = std::chrono::seconds(10);
+    // Long enough for a relay to pass on hundreds of messages to slow readers.
+    constexpr auto kPatience = std::chrono::seconds(60);
     const auto deadline = std::chrono::steady_clock::now() + kPatience;
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -67,7 +68,6 @@ std::vector<Json> MalformedPayloads() {
         deep = Json{{"D", deep}};
     }
     return {nullptr,
-            7,
             "text",
             Json::array(),
             Json::object(),

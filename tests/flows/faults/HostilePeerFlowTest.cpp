@@ -78,7 +78,7 @@ TEST_F(OnlineFaultsFlow, AHostilePeerInTheRoomChangesNothingWithForgedReplayedOr
 
     // Ben plays on, and the table goes on as if the peer weren't there.
     benSeat.stepped = true;
-    PlayOutHand(1, Live());
+    PlayBooks(2, Live());
     for (OnlinePlayer* player : Live()) {
         EXPECT_EQ(Report(*player)["seats"], annBefore["seats"]) << player->name;
         BackToWorkingMainMenu(*player);

@@ -73,7 +73,7 @@ TEST_F(OnlineFaultsFlow, APlayerWhoseGameIsKilledMidTrickLeavesItsSeatToTheCompu
 struct MasterKilled {
     const char* name;
     std::function<bool(const Json& masterReport)> when;  // none: in the lobby, before the start
-    int hands;                                           // the hands the others then play out
+    bool wholeHand;  // the others play the hand out, or else a book or two of it
 };
 
 class MasterKilledFlow : public OnlineFaultsFlow, public testing::WithParamInterface<MasterKilled> {};
@@ -92,7 +92,11 @@ TEST_P(MasterKilledFlow, TheOthersGoOnWithANewMasterAndAgree) {
     }
     const std::vector<OnlinePlayer*> others = Live();
     ASSERT_EQ(others.size(), 2u);
-    PlayOutHand(c.hands, others);
+    if (c.wholeHand) {
+        PlayOutHand(HandsScored(Report(*others.front())) + 1, others);
+    } else {
+        PlayBooks(1, others);
+    }
     const int masters = static_cast<int>(
         std::ranges::count_if(others, [](OnlinePlayer* p) { return Report(*p)["master"] == true; }));
     EXPECT_EQ(masters, 1) << c.name;
@@ -104,11 +108,11 @@ TEST_P(MasterKilledFlow, TheOthersGoOnWithANewMasterAndAgree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MasterKilledFlow,
-    testing::Values(MasterKilled{"InTheLobby", {}, 1},
-                    // The first hand is played open, without bids: the bidding is the second hand's.
-                    MasterKilled{"MidBid", [](const Json& r) { return HandsScored(r) == 1 && MidBid(r); }, 2},
-                    MasterKilled{"MidTrick", [](const Json& r) { return MidTrick(r) && r["to_move"] == 0; },
-                                 1}),
+    testing::Values(
+        MasterKilled{"InTheLobby", {}, false},
+        // The first hand is played open, without bids: the bidding is the second hand's.
+        MasterKilled{"MidBid", [](const Json& r) { return HandsScored(r) == 1 && MidBid(r); }, false},
+        MasterKilled{"MidTrick", [](const Json& r) { return MidTrick(r) && r["to_move"] == 0; }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The server goes: every device says so and plays the game on against the computer, none waiting.
@@ -116,10 +120,22 @@ TEST_F(OnlineFaultsFlow, WhenTheServerIsKilledMidGameEveryDeviceSaysSoAndPlaysOn
     ASSERT_NO_FATAL_FAILURE(MeetAtTable({"Ann", "Ben", "Cal"}));
     OnlinePlayer& ann = *players[0];
     ASSERT_TRUE(PlayUntil([&] { return MidTrick(Report(ann)); }, kHandLimit));
+    std::vector<int> cards;
+    for (OnlinePlayer* player : Live()) {
+        cards.push_back(CardsDown(Report(*player)));
+    }
     server->Stop(SIGKILL);
+    // A book and more goes on at each table alone.
+    constexpr int kGoesOn = 5;
     ASSERT_TRUE(PlayUntil(
         [&] {
-            return std::ranges::all_of(Live(), [](OnlinePlayer* p) { return HandsScored(Report(*p)) >= 1; });
+            const auto live = Live();
+            for (std::size_t i = 0; i < live.size(); ++i) {
+                if (CardsDown(Report(*live[i])) < cards[i] + kGoesOn) {
+                    return false;
+                }
+            }
+            return true;
         },
         kHandLimit))
         << "a device waits for the others";

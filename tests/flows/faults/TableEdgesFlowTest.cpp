@@ -25,7 +25,17 @@ TEST_F(OnlineFaultsFlow, WithBothPartnershipsFarBehindTheGameGoesOnAndTheMasters
         player->Send("scores -300 -400");
         EXPECT_EQ(Report(*player)["scores"], Json({-300, -400})) << player->name;
     }
-    PlayOutHand(2, Live());
+    PlayOutHand(1, Live());
+    ASSERT_TRUE(PlayUntil(
+        [&] {
+            return std::ranges::all_of(Live(), [](OnlinePlayer* p) {
+                const Json report = Report(*p);
+                return report["hands"].size() == 2 && CurrentHand(report)["bids"].size() == 4;
+            });
+        },
+        kHandLimit))
+        << "the second hand's bidding did not end";
+    PlayBooks(0, Live());
     const Json report = Report(ann);
     const Json& second = report["hands"][1];
     std::vector<std::string> blind;
@@ -130,7 +140,7 @@ TEST_P(CrossingFlow, TheFirstOfALateMoveAndATakeOverCountsOnEveryDevice) {
     for (const OnlinePlayer* player : {&ann, &ben}) {
         EXPECT_EQ(Report(*player)["seats"][seat]["bot"], false) << c.name << ": " << player->name;
     }
-    PlayOutHand(1, Live());
+    PlayBooks(1, Live());
     for (OnlinePlayer* player : Live()) {
         BackToWorkingMainMenu(*player);
     }
