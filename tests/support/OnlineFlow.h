@@ -23,6 +23,9 @@ namespace testsupport {
 using FlowJson = nlohmann::ordered_json;
 
 inline FlowJson FindIn(const FlowJson& look, const std::string& name) {
+    if (!look.contains("objects")) {
+        return nullptr;
+    }
     for (const auto& object : look["objects"]) {
         const std::string path = object["path"];
         if (path == name || path.ends_with("/" + name)) {

@@ -73,6 +73,9 @@ inline int HandsScored(const Json& report) {
 
 // What every device at one table must agree on: the hands scored and the scores they gave.
 inline Json Agreed(const Json& report) {
+    if (!report.is_object()) {
+        return {};
+    }
     Json hands = Json::array();
     for (const Json& hand : report["hands"]) {
         if (hand["scored"].get<bool>()) {
@@ -110,6 +113,9 @@ inline std::size_t BooksDone(const Json& report) {
 // The screens and popups of a look, for a failure's message.
 inline std::string Screens(const Json& look) {
     std::string screens;
+    if (!look.contains("objects")) {
+        return "nothing: the driver does not answer";
+    }
     for (const Json& object : look["objects"]) {
         const std::string path = object["path"];
         if (std::ranges::count(path, '/') <= 3) {
@@ -135,6 +141,9 @@ inline int SeatOf(const Json& report, const std::string& user) {
 // The cards played in the game, by one seat (as the master counts seats) or by all.
 inline int CardsDown(const Json& report, int seat = -1) {
     int cards = 0;
+    if (!report.is_object()) {
+        return cards;
+    }
     for (const Json& hand : report["hands"]) {
         for (const Json& book : hand["books"]) {
             cards += static_cast<int>(std::ranges::count_if(book, [seat](const Json& play) {

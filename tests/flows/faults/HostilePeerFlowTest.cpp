@@ -14,6 +14,9 @@ constexpr auto kFirstLobby = "RandomMatchMaking_1_000111111200";
 std::vector<std::string> Shown(const OnlinePlayer& player) {
     std::vector<std::string> shown;
     const Json look = player.Look();
+    if (!look.contains("objects")) {
+        return shown;
+    }
     for (const Json& object : look["objects"]) {
         const std::string path = object["path"];
         if (path.find("TurnTimer") == std::string::npos) {
