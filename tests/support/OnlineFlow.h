@@ -4,6 +4,7 @@
 // stepped in turn so that each hears the others between its steps.
 
 #include <QCoreApplication>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -48,8 +49,9 @@ struct OnlinePlayer {
     std::filesystem::path folder;
     std::unique_ptr<DriverProcess> game;
 
-    void Send(const std::string& command) const {
-        const auto answer = game->Send(command);
+    void Send(const std::string& command,
+              std::chrono::milliseconds limit = DriverProcess::kAnswerTime) const {
+        const auto answer = game->Send(command, limit);
         ASSERT_TRUE(answer && (*answer)["ok"].get<bool>())
             << name << ": " << command << ": " << (answer ? answer->dump() : "no answer") << "\n"
             << game->ErrorOutput();
@@ -73,6 +75,7 @@ class OnlineFlow : public testing::Test {
 protected:
     static constexpr auto kPassword = "correct-horse-7";
     static constexpr int kProfileTries = 40;
+    static constexpr std::chrono::milliseconds kStartAnswerTime{120000};
 
     QCoreApplication& application = spadestest::Application();
     std::filesystem::path folder = server::testing::ServerProcess::FreshFolder();
@@ -114,8 +117,9 @@ protected:
         EXPECT_TRUE(spadestest::Await(db.Merge("users/" + player->userId, profile)).ok);
         player->game = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()},
                                                        player->folder);
+        // The first steps load the whole game, which takes long on a busy machine under the sanitizers.
         for (const char* step : {"advance 2.5", "tap Close", "advance 2"}) {
-            player->Send(step);
+            player->Send(step, kStartAnswerTime);
         }
         // The account's profile is in place once the wallet shows its coins.
         for (int tries = 0; tries < kProfileTries && player->Text("MainMenu/Coins") != "1,000"; ++tries) {

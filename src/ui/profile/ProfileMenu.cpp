@@ -98,7 +98,7 @@ void ProfileMenu::Update() {
 
 void ProfileMenu::LoadPlayerData() {
     const PlayerInfo& r = Record();
-    const std::string name = r.displayName == kEmptyName ? std::string() : r.displayName;
+    const std::string name = r.displayName == LocalDataManager::kNoName ? std::string() : r.displayName;
     shownName = name;
     playerName_Text.SetText(name);
     nameInput.SetText(name);

@@ -23,7 +23,6 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ProfileMenu";
     static constexpr std::int32_t kHandOrderPrice = 5000;
     static constexpr int kHandOrders = 9;
-    static constexpr auto kEmptyName = "Enter your name";
     static constexpr Wording kNotEnoughTitle{"ProfileMenu", "NotEnoughTitle", "Not enough coins!"};
     static constexpr Wording kNotEnoughMessage{"ProfileMenu", "NotEnoughMessage",
                                                "You don't have enough coins"};

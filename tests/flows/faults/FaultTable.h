@@ -178,6 +178,7 @@ protected:
     void MeetInLobby(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
             OnlinePlayer& player = AddPlayer(name);
+            ASSERT_FALSE(HasFatalFailure()) << name << "'s game did not start";
             OpenLobby(player, "Multiplayer");
             // In the lobby before the next comes, so that the first is its master.
             ASSERT_TRUE(

@@ -81,7 +81,7 @@ TEST_F(ProfileScreen, SavingTakesOnlyTrimmedNonBlankTextsAndAValidEmailForARecor
         save->SavedPlayer.displayName = each.recordName;
         save->SavedPlayer.email = each.recordEmail;
         const auto menu = Open();
-        if (std::string(each.recordName) == ProfileMenu::kEmptyName) {
+        if (std::string(each.recordName) == spades::LocalDataManager::kNoName) {
             EXPECT_EQ(menu->Find<engine::InputField>("nameInput").Value(), "") << each.what;
         }
         EXPECT_EQ(menu->Find<engine::Group>("emailInput").Visible(), std::string(each.recordEmail).empty())
