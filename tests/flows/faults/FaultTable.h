@@ -4,12 +4,14 @@
 // back to a working main menu.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -25,10 +27,10 @@ using testsupport::OnlinePlayer;
 
 constexpr auto kNameText = "/PlayerCard/nameplate/nameText";
 // Limits in game time of the devices: a hand, with every wait for a silent seat in it, takes far less.
-constexpr double kLobbyLimit = 30;
 constexpr double kHandLimit = 400;
 constexpr double kLeaveLimit = 40;
 constexpr double kSettle = 1.5;
+constexpr double kMeetingWallSeconds = 60;
 
 // A device at the table, played by taps through the driver.
 struct Seat {
@@ -169,6 +171,20 @@ protected:
         }
     }
 
+    // Runs every game in small steps until `done` holds, for a time of the wall clock: meeting takes the
+    // relay's real time, which a busy machine stretches while the games' own time runs on as fast as ever.
+    template <class Done>
+    bool PacedUntil(Done done, double wallSeconds = kMeetingWallSeconds) const {
+        constexpr double kStep = 0.25;
+        constexpr auto kPause = std::chrono::milliseconds(20);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(wallSeconds);
+        while (!done() && std::chrono::steady_clock::now() < deadline && !HasFatalFailure()) {
+            RunAll(kStep, kStep);
+            std::this_thread::sleep_for(kPause);
+        }
+        return done();
+    }
+
     Seat& SeatOfPlayer(const OnlinePlayer& player) {
         return **std::ranges::find_if(seats, [&](const auto& s) { return s->player == &player; });
     }
@@ -181,8 +197,7 @@ protected:
             ASSERT_FALSE(HasFatalFailure()) << name << "'s game did not start";
             OpenLobby(player, "Multiplayer");
             // In the lobby before the next comes, so that the first is its master.
-            ASSERT_TRUE(
-                RunUntil([&] { return player.Logged("OnSubscribed: RandomMatchMaking"); }, kLobbyLimit));
+            ASSERT_TRUE(PacedUntil([&] { return player.Logged("OnSubscribed: RandomMatchMaking"); }));
         }
         OnlinePlayer& master = *players.front();
         const auto seated = [&] {
@@ -195,37 +210,36 @@ protected:
             }
             return shown == static_cast<int>(names.size());
         };
-        ASSERT_TRUE(RunUntil(seated, kLobbyLimit)) << master.game->ErrorOutput();
+        ASSERT_TRUE(PacedUntil(seated)) << master.game->ErrorOutput();
     }
 
     // The lobby's master starts the game, and every player still there sits down at the table.
     void StartFromLobby() {
         OnlinePlayer* master = nullptr;
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                for (const auto& player : players) {
-                    if (player->game->Running() && player->Shows("MultiplayerJoining/Start")) {
-                        master = player.get();
-                    }
+        ASSERT_TRUE(PacedUntil([&] {
+            for (const auto& player : players) {
+                if (player->game->Running() && player->Shows("MultiplayerJoining/Start")) {
+                    master = player.get();
                 }
-                return master != nullptr;
-            },
-            kLobbyLimit))
-            << "no lobby offers the start";
+            }
+            return master != nullptr;
+        })) << "no lobby offers the start";
         master->Send("tap MultiplayerJoining/Start");
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                return std::ranges::all_of(
-                    players, [](const auto& p) { return !p->game->Running() || Report(*p).is_object(); });
-            },
-            kLobbyLimit))
-            << "every player sits at the online table";
+        ASSERT_TRUE(PacedUntil([&] {
+            return std::ranges::all_of(
+                players, [](const auto& p) { return !p->game->Running() || Report(*p).is_object(); });
+        })) << "every player sits at the online table";
         for (const auto& player : players) {
             auto seat = std::make_unique<Seat>();
             seat->player = player.get();
             seat->table = std::make_unique<flows::TablePlayer>(*player->game);
             seat->alive = player->game->Running();
             seats.push_back(std::move(seat));
+        }
+        const Json table = Report(*master);
+        for (const auto& player : players) {
+            ASSERT_TRUE(!player->game->Running() || SeatOf(table, player->userId) >= 0)
+                << player->name << " has no seat at the master's table: " << table.dump();
         }
     }
 
