@@ -165,7 +165,7 @@ private:
     void UserAskedForGameData(const std::string& user, const Json& data);
     void RequestedGameDataReceived(const Json& data);
     void MarkLocalSeatTakenOver();
-    bool MovedByOtherThanThisPartnership(int turn) const;
+    bool MovedByOtherThanThisSeat(int turn) const;
     GameDataMessage MakeGameData(std::vector<std::string> moves) const;
     engine::Sequence SendFullGameDataWhenReady(std::string user);
 

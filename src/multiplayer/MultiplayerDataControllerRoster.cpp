@@ -109,13 +109,19 @@ MultiplayerDataController::Json MultiplayerDataController::GetConvertedOnlinePro
     return roster;
 }
 
+// Once a game runs its seats stay as they are, also on a device that has become master during it: the
+// roster goes out again as it stands, and no lobby rebuilds it around this device.
 void MultiplayerDataController::SendOnlinePlayerData(const std::string& partnerId) {
-    GenerateOnlinePlayerData(partnerId);
+    if (!HasGame() || OnlinePlayers.empty()) {
+        GenerateOnlinePlayerData(partnerId);
+    }
     transport.SendOnlinePlayersProfiles(GetConvertedOnlineProfileData());
 }
 
 void MultiplayerDataController::SendOnlinePlayerData(const std::array<RoomSlot, 3>& slots) {
-    GenerateOnlinePlayerData(slots);
+    if (!HasGame() || OnlinePlayers.empty()) {
+        GenerateOnlinePlayerData(slots);
+    }
     transport.SendOnlinePlayersProfiles(GetConvertedOnlineProfileData());
 }
 

@@ -209,7 +209,7 @@ bool MultiplayerDataController::EnableTurn() {
     if (counted != gameData.end() && localSeat && !IsMaster()) {
         // The master moved for this device's player before its own turn came here; a partner's blind
         // answer is the partnership's own.
-        if (MovedByOtherThanThisPartnership(turnCounter)) {
+        if (MovedByOtherThanThisSeat(turnCounter)) {
             MarkLocalSeatTakenOver();
         }
         return false;
@@ -229,16 +229,21 @@ void MultiplayerDataController::MarkLocalSeatTakenOver() {
     }
 }
 
-bool MultiplayerDataController::MovedByOtherThanThisPartnership(int turn) const {
+// Whether the counted move of the turn came from elsewhere than this device's seat: a take-over, unless it
+// is a blind answer from the partner, which is the partnership's own.
+bool MultiplayerDataController::MovedByOtherThanThisSeat(int turn) const {
     const auto sender = countedSenders.find(turn);
-    if (sender == countedSenders.end()) {
+    const auto counted = gameData.find(turn);
+    if (sender == countedSenders.end() || counted == gameData.end() || counted->second.moves.empty()) {
         return true;
     }
     const auto isSeatOf = [&](int localSeat) {
         const OnlinePlayerData* entry = SeatEntry(localSeat);
         return entry && !IsComputerRecord(entry->userId) && entry->userId == sender->second;
     };
-    return !isSeatOf(0) && !isSeatOf(2);
+    const auto move = ReadMoveText(counted->second.moves.front());
+    const bool blind = move && std::holds_alternative<BlindMove>(*move);
+    return !isSeatOf(0) && !(blind && isSeatOf(kPartnerOffset));
 }
 
 void MultiplayerDataController::AskForDiscard() {
@@ -269,7 +274,7 @@ bool MultiplayerDataController::PlayCard(const std::string& card) {
     }
     if (gameData.contains(turnCounter)) {
         if (!IsMaster() && turnCounter > 0 && table->PlayerIndex() == 0 &&
-            MovedByOtherThanThisPartnership(turnCounter)) {
+            MovedByOtherThanThisSeat(turnCounter)) {
             MarkLocalSeatTakenOver();
         }
         return false;

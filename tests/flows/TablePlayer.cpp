@@ -20,6 +20,7 @@ constexpr double kDialogFade = 0.6;
 // What the player waits between looks when nothing asks for an answer.
 constexpr double kIdle = 1;
 constexpr double kLeaveHand = 0.1;
+constexpr int kLooksToLeaveHand = 10;
 // A turn left to itself runs out after its sixteen seconds on the countdown.
 constexpr double kTurnRunsOut = 16.5;
 // Where a flick starts, on the table above the hand and clear of every control, and how far it goes
@@ -267,9 +268,15 @@ bool TablePlayer::PlayCard(const Screen& screen, int card, PlayBy playBy) {
             break;
         }
     }
-    // The card leaves the hand on the frames after the play is confirmed.
-    Advance(kLeaveHand);
-    return !Look().Has(fmt::format("Hand/card:{}", card));
+    // The card leaves the hand on the frames after the play is confirmed; online, once the relay has
+    // carried the move back.
+    for (int look = 0; look < kLooksToLeaveHand; ++look) {
+        Advance(kLeaveHand);
+        if (!Look().Has(fmt::format("Hand/card:{}", card))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TablePlayer::Step(const Style& style, Game& game) {
@@ -328,8 +335,10 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         Send("tap PlayerAdjustBid/Bid");
         return Advance(kDialogFade);
     }
-    if (screen.Has("Results/Panel/Close")) {
-        Send("tap Results/Panel/Close");
+    if (screen.Has("Results/Panel/Close") || screen.Has("ResultsMultiplayer/Panel/Close")) {
+        // An online sheet closes by itself after its countdown; the player closes it sooner.
+        Send(screen.Has("Results/Panel/Close") ? "tap Results/Panel/Close"
+                                               : "tap ResultsMultiplayer/Panel/Close");
         return Advance(kDialogFade);
     }
     const std::vector<int> hand = screen.Hand();

@@ -32,6 +32,8 @@ public:
     // Waits for the process to end by itself (after bad input, say); its exit code and standard error.
     std::optional<int> Wait(std::chrono::milliseconds limit = kAnswerTime);
     std::string ErrorOutput() const;
+    // Whether the process is still there: it has neither ended nor been killed.
+    bool Running() const { return pid > 0 && !exitCode; }
     // Ends the process at once, as a player's device would kill the game: no quit, nothing flushed.
     void Kill();
 

@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "TableReport.h"
 #include "Watch.h"
 #include "ads/AdManager.h"
 #include "engine/Canvas.h"
@@ -201,7 +202,8 @@ const Driver::Command Driver::kCommands[] = {
     {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
     {"window", &Driver::Window},   {"frames", &Driver::Frames},
-    {"until", &Driver::Until},
+    {"until", &Driver::Until},     {"table", &Driver::Table},
+    {"scores", &Driver::Scores},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -701,6 +703,37 @@ Driver::Answer Driver::Register(const Words& words, std::string_view) {
     }
     if (**outcome) {
         return Error(***outcome);
+    }
+    return Ok();
+}
+
+// The running game table: its hands, scores and turn, and online its seats, as the master counts them.
+Driver::Answer Driver::Table(const Words& words, std::string_view) {
+    if (words.size() != 1) {
+        return Error("table takes nothing");
+    }
+    auto report = ReportTable();
+    if (!report) {
+        return Error("no game table is open");
+    }
+    Answer answer = Ok();
+    answer["table"] = std::move(*report);
+    return answer;
+}
+
+// Both partnerships' scores on the running table, that of the master's seat first: `scores FIRST SECOND`.
+Driver::Answer Driver::Scores(const Words& words, std::string_view) {
+    constexpr double kMostScore = 100000;
+    const auto first = words.size() == 3 ? Number(words[1]) : std::nullopt;
+    const auto second = words.size() == 3 ? Number(words[2]) : std::nullopt;
+    const auto whole = [kMostScore](std::optional<double> n) {
+        return n && *n == std::floor(*n) && std::abs(*n) <= kMostScore;
+    };
+    if (!whole(first) || !whole(second)) {
+        return Error("scores takes two whole numbers");
+    }
+    if (!SetTableScores(static_cast<int>(*first), static_cast<int>(*second))) {
+        return Error("no game table is open");
     }
     return Ok();
 }

@@ -214,6 +214,34 @@ TEST_F(OnlineTableTest, APartnersEarlyBlindAnswerLeavesTheSeatWithItsPlayer) {
     EXPECT_EQ(master.controller->OnlinePlayers[1].userId, "two-device");
 }
 
+// Only a blind answer is the partnership's own: a master that moves for its partner's seat, before that
+// seat's device has reached the turn, has taken the seat over there too, until the seat's next turn.
+TEST_F(OnlineTableTest, AMastersMoveForItsPartnersSeatIsATakeOverThere) {
+    Device& master = AddDevice("master-device");
+    Device& partner = AddDevice("partner-device");
+    SeatTable();  // master, computer, partner, computer
+    AttachAndStart();
+    ASSERT_TRUE(Pump([&] { return EveryoneStarted(); }));
+
+    master.table.playerIndex = 2;
+    master.controller->EnableTurn();
+    Send(master, "BID3.0");
+    master.controller->AskForDiscard();
+    Settle(master);
+    Settle(partner);
+    partner.table.playerIndex = 0;
+    partner.controller->EnableTurn();
+    EXPECT_TRUE(partner.controller->SeatEntry(0)->isTimedOut);
+    EXPECT_TRUE(partner.controller->SeatEntry(0)->isBot);
+    partner.controller->AskForDiscard();
+    ASSERT_TRUE(Pump([&] { return EveryoneHasMoves(1); }));
+    EXPECT_THAT(LastMoves(), ::testing::Each(std::string("2:BID3.0")));
+
+    BeginTurn(2);
+    EXPECT_FALSE(partner.controller->SeatEntry(0)->isTimedOut) << "the seat is its player's again";
+    EXPECT_FALSE(partner.controller->SeatEntry(0)->isBot);
+}
+
 // A master that leaves before its game starts is replaced, and the new master sends the start.
 TEST_F(OnlineTableTest, AMasterThatLeavesBeforeTheStartIsReplacedByOneThatStarts) {
     Device& master = AddDevice("master-device");

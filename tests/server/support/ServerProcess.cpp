@@ -96,6 +96,12 @@ ServerProcess::~ServerProcess() {
     }
 }
 
+void ServerProcess::Signal(int signal) const {
+    if (child > 0) {
+        ::kill(child, signal);
+    }
+}
+
 int ServerProcess::Stop(int signal) {
     if (child <= 0) {
         return -1;

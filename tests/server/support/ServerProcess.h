@@ -19,6 +19,8 @@ public:
 
     // Sends the signal and waits for the program to end; gives its exit status.
     int Stop(int signal);
+    // Sends the signal and goes on, as to hold the program still and let it go on again.
+    void Signal(int signal) const;
 
     const std::string& Url() const { return url; }
     std::uint16_t Port() const { return port; }
