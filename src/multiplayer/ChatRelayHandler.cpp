@@ -27,6 +27,10 @@ std::string ChatRelayHandler::NewRoomName() {
 }
 
 void ChatRelayHandler::Update() {
+    HandOnArrivals();
+}
+
+void ChatRelayHandler::HandOnArrivals() {
     if (client) {
         client->Service();
     }

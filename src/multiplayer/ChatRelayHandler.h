@@ -65,6 +65,8 @@ public:
 
     // Completes once everything the relay sent before has been handed on; false without a connection.
     engine::Task<bool> RoundTrip();
+    // Hands on what the relay has sent so far, as each frame does.
+    void HandOnArrivals();
 
     // A fresh room name: 36 characters of a random identifier, unique to every device that makes one.
     static std::string NewRoomName();

@@ -31,6 +31,7 @@
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "multiplayer/ChatRelayHandler.h"
 #include "services/AuthenticationController.h"
 #include "services/PlayerDataController.h"
 #include "ui/PopupUI.h"
@@ -229,6 +230,23 @@ Driver::Answer Driver::Handle(std::string_view line) {
     return Error("unknown command '" + words[0] + "'");
 }
 
+// A round trip to the relay, by the clock on the wall: what this device sent has reached the relay and what
+// the relay sent before the answer has been handed to the game. Devices stepped in turn then meet each
+// other's messages at the same frames on every run, however busy the machine.
+void Driver::CatchUpWithRelay() {
+    auto* relay = dynamic_cast<spades::ChatRelayHandler*>(spades::MultiplayerHandler::Instance());
+    if (relay == nullptr) {
+        return;
+    }
+    const engine::Task<bool> trip = relay->RoundTrip();
+    QElapsedTimer waited;
+    waited.start();
+    while (!trip.IsCompleted() && waited.elapsed() < kLongestWaitMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        relay->HandOnArrivals();
+    }
+}
+
 void Driver::Frame() {
     QElapsedTimer waited;
     waited.start();
@@ -248,9 +266,11 @@ Driver::Answer Driver::Advance(const Words& words, std::string_view) {
         return Error("advance takes a number of seconds from 0 to 3600");
     }
     const auto frames = static_cast<long>(std::lround(*seconds / engine::Runtime::kFrameSeconds));
+    CatchUpWithRelay();
     for (long i = 0; i < frames && !engine::Runtime::Instance().QuitRequested(); ++i) {
         Frame();
     }
+    CatchUpWithRelay();
     Answer answer = Ok();
     answer["time"] = engine::Time::Real();
     return answer;
@@ -268,10 +288,12 @@ Driver::Answer Driver::Until(const Words& words, std::string_view) {
     Watch watch(Words(words.begin() + 2, words.end()));
     const auto frames = static_cast<long>(std::lround(*seconds / engine::Runtime::kFrameSeconds));
     std::string shown;
+    CatchUpWithRelay();
     for (long i = 0; i < frames && shown.empty() && !engine::Runtime::Instance().QuitRequested(); ++i) {
         Frame();
         shown = watch.NewlyShown();
     }
+    CatchUpWithRelay();
     Answer answer = Ok();
     answer["time"] = engine::Time::Real();
     answer["shown"] = shown.empty() ? Answer() : Answer(shown);

@@ -55,6 +55,7 @@ private:
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();
+    void CatchUpWithRelay();
     void Mouse(int type, engine::Vec2 canvas);
 
     engine::Vec2 pointer;
