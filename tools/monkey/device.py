@@ -56,12 +56,21 @@ class Device:
     """The driver on a fresh data folder, started with the given options."""
 
     def __init__(self, program, options, lsan_suppressions=None):
+        """With `lsan_suppressions` a sanitized driver's leaks fail it at its end; their stacks are then
+        unwound whole, for the suppressions of the libraries' own leaks to match, which makes every
+        allocation several times slower."""
         self.folder = tempfile.mkdtemp(prefix="spades-monkey-")
         self.log_path = os.path.join(self.folder, "driver.log")
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
-        env.setdefault("ASAN_OPTIONS", "abort_on_error=0:detect_leaks=1")
+        sanitizer = [env["ASAN_OPTIONS"]] if env.get("ASAN_OPTIONS") else []
         if lsan_suppressions:
-            env.setdefault("LSAN_OPTIONS", f"suppressions={lsan_suppressions}")
+            env["LSAN_OPTIONS"] = f"suppressions={lsan_suppressions}"
+            sanitizer.append("detect_leaks=1")
+            if "fast_unwind_on_malloc" not in env.get("ASAN_OPTIONS", ""):
+                sanitizer.append("fast_unwind_on_malloc=0")
+        else:
+            sanitizer.append("detect_leaks=0")
+        env["ASAN_OPTIONS"] = ":".join(sanitizer)
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen([program, "--data-dir", os.path.join(self.folder, "data"), *options],
                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self.log, text=True,

@@ -19,7 +19,7 @@ OPEN_WAY = {"pause", "yes", "confirm", "accept", "got", "great", "collect", "cla
 TIERS = (LEAD_AWAY, OPEN_WAY)
 OTHER_TIER = len(TIERS) + 1
 TIER_WEIGHT = 4
-REPEAT_WEIGHT = 3
+REPEAT_WEIGHT = 5
 # Every so many steps the search lets time pass, for a screen that leaves by itself.
 WAIT_EVERY = 6
 WAIT = "advance 2"
@@ -45,6 +45,12 @@ def screen_of(path):
 def id_of(objects, seen):
     """An object's path and which of the objects of that path it is, in drawing order."""
     return seen["path"], which_of(objects, seen)
+
+
+def is_screen(path):
+    """Whether the path is that of a screen's root, as `screen_of` finds screens."""
+    parts = path.split("/")
+    return len(parts) == 3 and parts[1] == "DynamicObjects" or len(parts) == 1
 
 
 def at_main_menu(send, objects):
@@ -83,10 +89,10 @@ def reach_main_menu(send, moves, rng, steps):
             send(WAIT)
             trail.append("(waited)")
             continue
-        # A tap counts against the object on this very screen only, so that the same Close on the next
+        # A tap counts against the object under the same screens only, so that the same Close on the next
         # screen of a stack is tried afresh while a loop between two screens is left.
         # Of two alike, the one drawn in front goes first.
-        screen = frozenset(o["path"] for o in objects)
+        screen = tuple(o["path"] for o in objects if is_screen(o["path"]))
         front = {id(o): i / len(objects) for i, o in enumerate(objects)}
         chosen = min(live, key=lambda o: TIER_WEIGHT * tier(o) + REPEAT_WEIGHT * tapped[screen, id_of(objects, o)] +
                      (1 - front[id(o)]) + rng.random())
