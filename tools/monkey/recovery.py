@@ -19,7 +19,7 @@ OPEN_WAY = {"pause", "yes", "confirm", "accept", "got", "great", "collect", "cla
 TIERS = (LEAD_AWAY, OPEN_WAY)
 OTHER_TIER = len(TIERS) + 1
 TIER_WEIGHT = 4
-REPEAT_WEIGHT = 5
+REPEAT_WEIGHT = 1.5
 # Every so many steps the search lets time pass, for a screen that leaves by itself.
 WAIT_EVERY = 6
 WAIT = "advance 2"
