@@ -13,6 +13,7 @@
 #include <QTouchEvent>
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/Canvas.h"
 #include "engine/Log.h"
@@ -94,22 +95,30 @@ private:
     QQuickItem* canvas;
 };
 
-// Qt's own messages (QML among them) go to the game's log; its warnings are counted.
-void ToLog(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// Whether a message of Qt's comes from the templates: their engine, their scripts or their console.
+bool FromTemplates(const char* category) {
+    const std::string_view name = category == nullptr ? "" : category;
+    return name == "qml" || name == "js" || name.starts_with("qt.qml");
+}
+
+// Qt's own messages go to the game's log, those of the templates marked "QML:" as the engine's warnings
+// are; its warnings are counted.
+void ToLog(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     const std::string text = message.toStdString();
+    const std::string_view source = FromTemplates(context.category) ? "QML" : "Qt";
     switch (type) {
         case QtDebugMsg:
         case QtInfoMsg:
-            Log::Info("Qt: {}", text);
+            Log::Info("{}: {}", source, text);
             break;
         case QtWarningMsg:
             Templates::CountWarning();
-            Log::Warning("Qt: {}", text);
+            Log::Warning("{}: {}", source, text);
             break;
         case QtCriticalMsg:
         case QtFatalMsg:
             Templates::CountWarning();
-            Log::Error("Qt: {}", text);
+            Log::Error("{}: {}", source, text);
             break;
     }
 }

@@ -17,6 +17,40 @@ void MarkHiding(engine::Object& screen, bool hiding) {
 
 }  // namespace
 
+// Ends its push's or pop's turn however the sequence ends, stopped with its owner included.
+class ScreenManager::Turn {
+public:
+    Turn(ScreenManager& manager, std::uint64_t turn) : manager(manager), turn(turn) {}
+    ~Turn() { manager.EndTurn(turn); }
+    Turn(const Turn&) = delete;
+    Turn& operator=(const Turn&) = delete;
+
+private:
+    ScreenManager& manager;
+    std::uint64_t turn;
+};
+
+std::uint64_t ScreenManager::TakeTurn() {
+    if (nextTurn == currentTurn) {
+        currentTurnSince = engine::Time::Real();  // nothing runs, so this turn begins now
+    }
+    return nextTurn++;
+}
+
+bool ScreenManager::TurnCame(std::uint64_t turn) {
+    if (currentTurn < turn && engine::Time::Real() - currentTurnSince > kLongestTurnSeconds) {
+        EndTurn(currentTurn);
+    }
+    return currentTurn == turn;
+}
+
+void ScreenManager::EndTurn(std::uint64_t turn) {
+    if (turn == currentTurn) {
+        ++currentTurn;
+        currentTurnSince = engine::Time::Real();
+    }
+}
+
 void ScreenManager::Awake() {
     instance = engine::Ref<ScreenManager>(*this);
     mainContainer = engine::Ref<engine::Object>(UIBase::DynamicObjects());
@@ -26,9 +60,11 @@ void ScreenManager::Start() {
     OpenMainMenu();
 }
 
-void ScreenManager::OpenMainMenu() const {
+void ScreenManager::OpenMainMenu() {
     if (openMainMenu) {
+        openingMainMenu = true;
         openMainMenu();
+        openingMainMenu = false;
     }
 }
 
@@ -77,6 +113,11 @@ bool ScreenManager::StaysActive(const engine::Ref<engine::Object>& screen) {
 }
 
 engine::Sequence ScreenManager::ShowAnimatedScreen(engine::Ref<engine::Object> screen) {
+    // The main menu that a pop opens on the emptied stack joins within that pop's turn.
+    const std::uint64_t turn = openingMainMenu && nextTurn > currentTurn ? currentTurn : TakeTurn();
+    auto turnCame = [this, turn] { return TurnCame(turn); };
+    co_await engine::Until(turnCame);
+    const Turn ending(*this, turn);
     DropDestroyed();
     if (!screens.empty()) {
         const engine::Ref<engine::Object> top = screens.back();
@@ -97,10 +138,16 @@ engine::Sequence ScreenManager::ShowAnimatedScreen(engine::Ref<engine::Object> s
     screens.push_back(screen);
     screen->SetActive(true);
     const engine::SequenceHandle show = Show(*screen);
+    // The stack is settled: the next push or pop may hide this screen while it fades in.
+    EndTurn(turn);
     co_await show;
 }
 
 engine::Sequence ScreenManager::RemoveScreen(bool isAll) {
+    const std::uint64_t turn = TakeTurn();
+    auto turnCame = [this, turn] { return TurnCame(turn); };
+    co_await engine::Until(turnCame);
+    const Turn ending(*this, turn);
     if (screens.empty()) {
         co_return;
     }
@@ -124,6 +171,8 @@ engine::Sequence ScreenManager::RemoveScreen(bool isAll) {
     }
     DropDestroyed();
     if (!screens.empty()) {
+        // The new top starts to show at once, before the next push or pop can hide it.
+        EndTurn(turn);
         co_await ShowOrHideLastScreen(true);
     } else {
         OpenMainMenu();

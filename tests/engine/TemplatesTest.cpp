@@ -108,6 +108,28 @@ TEST_F(Templated, AButtonReachesItsScreenByNameAndItsHandlerMayDestroyTheScreen)
     EXPECT_FALSE(screen);
 }
 
+TEST_F(Templated, WarningsOfTheTemplatesReachTheLogMarkedAsTheirsAndAreCounted) {
+    Write("Prefabs/Test/Noisy.qml", R"(
+import QtQuick
+Item {
+    property var missing: null
+    width: missing.width
+    Component.onCompleted: console.warn("a word from the console")
+})");
+    const int warnings = Templates::WarningCount();
+    testing::internal::CaptureStderr();
+    const auto noisy = Templates::Instantiate<Object>("Prefabs/Test/Noisy", nullptr);
+    Frames(1);
+    const std::string log = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(noisy);
+    for (const char* warning : {"[warning] QML: a word from the console", "Noisy.qml:5:5: TypeError"}) {
+        EXPECT_NE(log.find(warning), std::string::npos) << warning << " is not in the log:\n" << log;
+    }
+    EXPECT_EQ(log.find("Qt: "), std::string::npos) << "a warning of the templates marked as Qt's:\n" << log;
+    EXPECT_EQ(Templates::WarningCount(), warnings + 2);
+    Scene::Destroy(noisy);
+}
+
 TEST_F(Templated, AHandleTheTemplateLacksIsAnErrorNamingBothUnlessOptional) {
     const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
     struct Case {

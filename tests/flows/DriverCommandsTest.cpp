@@ -69,16 +69,22 @@ protected:
     engine::Ref<Panel> panel;
 };
 
-TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNot) {
+TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNotAndReachOnlyTells) {
     struct Case {
         const char* command;
         const char* error;  // part of the error, or none
     };
     const Case cases[] = {
-        {"tap Close", nullptr},     {"tap Off", "disabled"}, {"tap Hidden", "covered by 'Controls/Veil'"},
+        {"tap Close", nullptr},
+        {"tap Off", "disabled"},
+        {"tap Hidden", "covered by 'Controls/Veil'"},
         {"tap Below", nullptr},  // the list drawn over it clips its row away
         {"tap Deep", nullptr},   // scrolled into view first
         {"tap Close 1", "found 1"},
+        // reach answers as tap would, and presses nothing
+        {"reach Close", nullptr},
+        {"reach Off", "disabled"},
+        {"reach Hidden", "covered by 'Controls/Veil'"},
     };
     for (const Case& each : cases) {
         const auto answer = driver.Handle(each.command);

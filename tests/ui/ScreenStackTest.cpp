@@ -174,6 +174,24 @@ TEST_F(ScreenStack, APopupBlocksTheScreenUnderItFromTheFrameItIsMade) {
         << "once it has gone, taps go through";
 }
 
+// Pushes and pops that come faster than the fades run one after the other, so that only the top of the
+// stack is shown and takes taps: a screen asked for while the top one fades out for a pop lands on the
+// screen that the pop brings back, which hides again.
+TEST_F(ScreenStack, APushDuringAPopLandsOnTheScreenThePopBringsBackAndHidesIt) {
+    const Ref<Menu> first = Menu::ShowUI();
+    Seconds(0.6);
+    const Ref<Menu> second = Menu::ShowUI();
+    Seconds(1.1);
+    ScreenManager::Instance()->RemoveScreen();
+    Seconds(0.1);
+    const Ref<Menu> third = Menu::ShowUI();
+    Seconds(3);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(Stack(), (std::vector<engine::Object*>{first.Get(), third.Get()}));
+    EXPECT_FALSE(first->ActiveSelf()) << "the screen under the top one stays shown";
+    EXPECT_EQ(third->Opacity(), 1);
+}
+
 TEST_F(ScreenStack, EntriesDestroyedElsewhereAreDroppedAndHideNothing) {
     const Ref<Menu> gone = Menu::ShowUI();
     Seconds(0.6);

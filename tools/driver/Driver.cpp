@@ -14,6 +14,7 @@
 #include <fstream>
 #include <sstream>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <fmt/format.h>
@@ -204,7 +205,7 @@ const Driver::Command Driver::kCommands[] = {
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
     {"window", &Driver::Window},   {"frames", &Driver::Frames},
     {"until", &Driver::Until},     {"table", &Driver::Table},
-    {"scores", &Driver::Scores},
+    {"scores", &Driver::Scores},   {"reach", &Driver::Reach},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -310,41 +311,73 @@ Driver::Answer Driver::Look(const Words&, std::string_view) {
     return answer;
 }
 
-Driver::Answer Driver::Tap(const Words& words, std::string_view) {
+namespace {
+
+// What a tap presses: the object's path, and the canvas point where a finger reaches it.
+struct Aim {
+    std::string path;
+    engine::Vec2 point;
+};
+
+// The object that `tap NAME [N]` presses and the point where a finger would press it, or why it can't;
+// a list that holds it is scrolled first when `scroll` says so.
+std::variant<Aim, std::string> AimAt(const std::vector<std::string>& words, bool scroll) {
     if (words.size() < 2 || words.size() > 3) {
-        return Error("tap takes a name and, optionally, which one (from 0)");
+        return words[0] + " takes a name and, optionally, which one (from 0)";
     }
     const auto index = words.size() == 3 ? Number(words[2]) : 0.0;
     if (!index || *index < 0 || *index != std::floor(*index)) {
-        return Error("tap: '" + words[2] + "' is not a number from 0");
+        return words[0] + ": '" + words[2] + "' is not a number from 0";
     }
     auto found = SceneLook::Named(words[1]);
     const auto n = static_cast<std::size_t>(*index);
     if (n >= found.size()) {
-        return Error(fmt::format("no visible '{}' (found {})", words[1], found.size()));
+        return fmt::format("no visible '{}' (found {})", words[1], found.size());
     }
-    if (found[n].item != nullptr) {
+    if (scroll && found[n].item != nullptr) {
         ScrollIntoView(found[n].item);
         found = SceneLook::Named(words[1]);
         if (n >= found.size()) {
-            return Error("'" + words[1] + "' went away while scrolled into view");
+            return "'" + words[1] + "' went away while scrolled into view";
         }
     }
     const Seen& target = found[n];
     if (!target.enabled) {
-        return Error("'" + target.path + "' is disabled");
+        return "'" + target.path + "' is disabled";
     }
     std::string cover;
     const auto point = FingerPoint(target, &cover);
     if (!point) {
-        return Error("'" + target.path + "' is covered by '" + cover + "'");
+        return "'" + target.path + "' is covered by '" + cover + "'";
     }
-    Mouse(QEvent::MouseButtonPress, *point);
+    return Aim{target.path, *point};
+}
+
+}  // namespace
+
+Driver::Answer Driver::Tap(const Words& words, std::string_view) {
+    auto aim = AimAt(words, true);
+    if (const auto* error = std::get_if<std::string>(&aim)) {
+        return Error(*error);
+    }
+    const Aim& target = std::get<Aim>(aim);
+    Mouse(QEvent::MouseButtonPress, target.point);
     Frame();
-    Mouse(QEvent::MouseButtonRelease, *point);
+    Mouse(QEvent::MouseButtonRelease, target.point);
     Frame();
     Answer answer = Ok();
     answer["path"] = target.path;
+    return answer;
+}
+
+// Whether `tap` would press the object now, without pressing it or scrolling to it.
+Driver::Answer Driver::Reach(const Words& words, std::string_view) {
+    auto aim = AimAt(words, false);
+    if (const auto* error = std::get_if<std::string>(&aim)) {
+        return Error(*error);
+    }
+    Answer answer = Ok();
+    answer["path"] = std::get<Aim>(aim).path;
     return answer;
 }
 

@@ -52,6 +52,7 @@ private:
     Answer Register(const Words& words, std::string_view rest);
     Answer Table(const Words& words, std::string_view rest);
     Answer Scores(const Words& words, std::string_view rest);
+    Answer Reach(const Words& words, std::string_view rest);
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();

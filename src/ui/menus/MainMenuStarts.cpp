@@ -4,6 +4,7 @@
 #include "ads/AdvertController.h"
 #include "data/LocalDataManager.h"
 #include "economy/LocationHandler.h"
+#include "engine/Log.h"
 #include "game/loop/GameSimulation.h"
 #include "game/rules/BaseRules.h"
 #include "game/rules/HouseRules.h"
@@ -25,6 +26,16 @@
 
 namespace spades {
 namespace {
+
+// A start that finds a game at the table already (a location's play button or a lobby reached while it
+// runs) leaves that game as it stands: dealing it again would clear its hands under its running loop.
+bool GameUnderway() {
+    if (!GameSimulation::Instance()) {
+        return false;
+    }
+    engine::Log::Info("a game is at the table already, so no other starts");
+    return true;
+}
 
 // The saved house rules become the rules in force for the game about to start.
 void TakeSavedRules(const LocalDataManager& save) {
@@ -49,6 +60,9 @@ void TakeSavedRules(const LocalDataManager& save) {
 // The game loop itself starts from the game screen's entry animation. Without a save the game is the
 // screen's own: to 250 with bags, for "Player 1".
 void MainMenu::StartGame() {
+    if (GameUnderway()) {
+        return;
+    }
     if (AdvertController* houseAd = AdvertController::Instance()) {
         houseAd->HideTopTicker();
     }
@@ -78,6 +92,9 @@ void MainMenu::StartGame() {
 }
 
 void MainMenu::StartLocationGame() {
+    if (GameUnderway()) {
+        return;
+    }
     if (AdvertController* houseAd = AdvertController::Instance()) {
         houseAd->HideTopTicker();
     }
@@ -138,6 +155,9 @@ void MainMenu::OnMultiplayerLobby() {
 
 // The room has already put its rules into force and left the online flag set.
 void MainMenu::StartMultiplayerGame() {
+    if (GameUnderway()) {
+        return;
+    }
     LocationHandler::IsPlayingLocation = false;
     GameSimulation::WinStreak = 0;
     if (AdvertController* houseAd = AdvertController::Instance()) {

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -6,9 +8,11 @@
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
+#include "economy/LocationHandler.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
 #include "engine/Time.h"
+#include "game/loop/GameSimulation.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
@@ -109,6 +113,28 @@ TEST_F(MenuScene, ADoubleTapOnAButtonOpensOneScreen) {
     Tap(*menu, "Credits");
     Seconds(1.5);
     EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
+}
+
+// A start that finds a game at the table, as a location's play button can, leaves that game as it stands
+// rather than dealing it again under its running loop.
+TEST_F(MenuScene, AStartWhileAGameIsAtTheTableLeavesThatGameAsItIs) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(SPADES_RESOURCES) / "Prefabs" / "Game",
+                                              folder / "Prefabs" / "Game");
+    const auto menu = OpenMenu();
+    menu->StartGame();
+    Seconds(2);
+    const auto game = spades::GameSimulation::Instance();
+    ASSERT_TRUE(game);
+    const spades::IRuleBook* rules = &game->RuleBook();
+    const std::function<void()> starts[] = {[&menu] { menu->StartLocationGame(); },
+                                            [&menu] { menu->StartGame(); }, &MainMenu::StartMultiplayerGame};
+    for (const auto& start : starts) {
+        start();
+        Seconds(0.5);
+        EXPECT_EQ(spades::GameSimulation::Instance(), game);
+        EXPECT_EQ(&game->RuleBook(), rules) << "the game was dealt again";
+    }
+    EXPECT_FALSE(spades::LocationHandler::IsPlayingLocation);
 }
 
 // The menu shows the saved count when it opens and hands its label to the wallet for every change.
