@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include "SceneLook.h"
+#include "TableState.h"
 #include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
@@ -200,6 +201,7 @@ const Driver::Command Driver::kCommands[] = {
     {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
     {"window", &Driver::Window},   {"frames", &Driver::Frames},
+    {"table", &Driver::Table},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -669,6 +671,20 @@ Driver::Answer Driver::Register(const Words& words, std::string_view) {
         return Error(***outcome);
     }
     return Ok();
+}
+
+// The game at the table, as the game holds it: `"table"` with its hands, scores and master's seat.
+Driver::Answer Driver::Table(const Words& words, std::string_view) {
+    if (words.size() != 1) {
+        return Error("table takes nothing");
+    }
+    Answer state = TableState();
+    if (state.is_null()) {
+        return Error("there is no game at the table");
+    }
+    Answer answer = Ok();
+    answer["table"] = std::move(state);
+    return answer;
 }
 
 Driver::Answer Driver::Quit(const Words&, std::string_view) {

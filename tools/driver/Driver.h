@@ -49,6 +49,7 @@ private:
     Answer Window(const Words& words, std::string_view rest);
     Answer Ads(const Words& words, std::string_view rest);
     Answer Register(const Words& words, std::string_view rest);
+    Answer Table(const Words& words, std::string_view rest);
 
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();
