@@ -278,6 +278,8 @@ bool TablePlayer::Step(const Style& style, Game& game) {
     const auto popups = screen.Popups();
     const bool prompt = std::ranges::any_of(popups, [](const auto& p) { return p.second == "PLAY AGAIN?"; });
     if (prompt) {
+        // The prompt is answered once it has slid in, as a finger can't hit a button on the move.
+        Advance(kSettle);
         Send(style.playAgain ? "tap PopupTwoButtonWithTitleOnly/Panel/Yes"
                              : "tap PopupTwoButtonWithTitleOnly/Panel/No");
         game.over = true;
@@ -307,6 +309,10 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         return Advance(kDialogFade);
     }
     if (screen.Has("BidScreen/Bid")) {
+        const Screen::Object* slider = screen.Find("BidScreen/slider");
+        if (style.bid && slider && slider->enabled) {
+            Send(fmt::format("set BidScreen/slider {}", *style.bid));
+        }
         Send("tap BidScreen/Bid");
         return Advance(kDialogFade);
     }

@@ -1,0 +1,343 @@
+// Whole online games through separate spades-drivers against the real server: four, three and two people
+// with computer players in the other seats, met by matchmaking, room code and invite link. Every device
+// must hold the same hands, card by card, and the same scores; a phrase shows at its sender's seat on
+// every device; a rematch starts the next game; and the winners' devices are paid the win and its streak.
+
+#include <fmt/format.h>
+
+#include "flows/TablePlayer.h"
+#include "flows/lobby/OnlineDevices.h"
+
+namespace {
+
+using namespace online;
+using flows::Screen;
+using flows::TablePlayer;
+
+constexpr int kSeats = 4;
+constexpr long kStartCoins = 1000;
+constexpr long kWinCoins = 200;
+// An online win's bonus for the first, second and third win in a row.
+constexpr long kStreakBonus[] = {200, 1500, 5000};
+constexpr double kLongestGame = 3600;
+constexpr auto kSeatName = "SeatProfiles/SeatCard{}/SeatCard/nameplate/nameText";
+constexpr auto kSeatPlate = "Seat{}/PlayerWidget/playerName";
+constexpr auto kBubble = "TableChat/Bubble{}/ChatBubble/messageText";
+
+// The table's state with every seat and partnership in the master's numbering, so that the devices of one
+// game can be compared.
+Json InMastersSeats(const Json& table) {
+    const int master = table["masterSeat"].get<int>();
+    // A book not yet won has no winner, in any numbering.
+    const auto seat = [master](const Json& local) {
+        const int at = local.get<int>();
+        return at < 0 ? at : (at - master + kSeats) % kSeats;
+    };
+    Json hands = Json::array();
+    for (const Json& hand : table["hands"]) {
+        Json same{{"dealer", seat(hand["dealer"])}, {"bids", Json::array()}, {"books", Json::array()}};
+        for (const Json& bid : hand["bids"]) {
+            same["bids"].push_back({seat(bid["seat"]), bid["bid"], bid["blind"]});
+        }
+        for (const Json& book : hand["books"]) {
+            Json plays = Json::array();
+            for (const Json& play : book["plays"]) {
+                plays.push_back({seat(play["seat"]), play["card"]});
+            }
+            same["books"].push_back({{"plays", plays}, {"winner", seat(book["winner"])}});
+        }
+        // The partnership of seats 0 and 2 here is the master's when the master sits at an even seat.
+        const bool swapped = master % 2 != 0;
+        same["totals"] = {hand["totals"][swapped ? 1 : 0], hand["totals"][swapped ? 0 : 1]};
+        hands.push_back(std::move(same));
+    }
+    return hands;
+}
+
+// The local partnership's score ahead of the other's, as the device's own table has it.
+bool Won(const Json& table) {
+    return table["scores"][0].get<int>() > table["scores"][1].get<int>();
+}
+
+class OnlineGame : public OnlineDevices {
+protected:
+    struct Seat {
+        Player* player;
+        std::unique_ptr<TablePlayer> table;
+        TablePlayer::Game game;
+        Json lastTable;  // the device's table as it stood at its last look
+    };
+
+    // Every device at the table, from its first screen there.
+    void SitDown() {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return std::ranges::all_of(players, [](const auto& p) { return p->Shows("GameSimulation"); });
+            },
+            30))
+            << "every device reaches the online table";
+        seats.clear();
+        for (const auto& player : players) {
+            seats.push_back({player.get(), std::make_unique<TablePlayer>(*player->game), {}, nullptr});
+        }
+    }
+
+    // Plays one game to its "PLAY AGAIN?" on every device, each answering it with `playAgain`; `during`
+    // runs once between the devices' steps while the first book of the game is half played.
+    template <class During>
+    void PlayToGameOver(bool playAgain, During during) {
+        // Modest bids, kept with the lowest cards, make short games with few bags.
+        const TablePlayer::Style style{.bid = 2, .playAgain = playAgain};
+        for (Seat& seat : seats) {
+            seat.game = {};
+        }
+        bool duringDone = false;
+        const double start = seats.front().table->GameTime();
+        const auto over = [this] {
+            return std::ranges::all_of(seats, [](const Seat& s) { return s.game.over; });
+        };
+        while (!over() && !testing::Test::HasFatalFailure()) {
+            for (Seat& seat : seats) {
+                if (seat.game.over) {
+                    seat.player->Send("advance 0.5");
+                    continue;
+                }
+                if (const auto state = seat.player->game->Send("table");
+                    state && (*state)["ok"].get<bool>()) {
+                    seat.lastTable = (*state)["table"];
+                }
+                seat.table->Step(style, seat.game);
+                ASSERT_LT(seat.table->GameTime() - start, kLongestGame)
+                    << seat.player->name << " never saw the end; the table holds " << seat.lastTable.dump()
+                    << "\nand shows " << seat.table->Play({}, 0).lastScreen;
+            }
+            if (!duringDone && seats.front().table->Look().Book().size() == 2) {
+                duringDone = true;
+                during();
+            }
+        }
+    }
+
+    // Every device holds the same hands, card by card, with the same totals after each, and the same
+    // ending; the header shows the device's own scores.
+    void ExpectOneGameOnEveryDevice() const {
+        const Json first = InMastersSeats(seats.front().lastTable);
+        ASSERT_FALSE(first.empty());
+        for (const Seat& seat : seats) {
+            EXPECT_TRUE(seat.lastTable["over"].get<bool>()) << seat.player->name;
+            const Json hands = InMastersSeats(seat.lastTable);
+            ASSERT_EQ(hands.size(), first.size()) << seat.player->name << " played another number of hands";
+            for (std::size_t hand = 0; hand < hands.size(); ++hand) {
+                EXPECT_EQ(hands[hand], first[hand]) << seat.player->name << " disagrees with "
+                                                    << seats.front().player->name << " on hand " << hand + 1;
+            }
+        }
+    }
+
+    // The names on the four seats of a device, as the table shows them: this player, left, partner, right.
+    static std::vector<std::string> SeatNames(const Player& player) {
+        const Json look = player.Look();
+        std::vector<std::string> names;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            const std::string plate = TextOf(look, fmt::format(kSeatPlate, seat));
+            EXPECT_EQ(plate, TextOf(look, fmt::format(kSeatName, seat)))
+                << player.name << ": the seat's plate shows another name than its card";
+            names.push_back(plate);
+        }
+        return names;
+    }
+
+    // Each device seats every person where the others' numbering puts them: the partner across the table
+    // and the opponents on either side, the same way round on every device.
+    void ExpectSeatsAgree() const {
+        std::vector<std::vector<std::string>> seen;
+        for (const Seat& seat : seats) {
+            seen.push_back(SeatNames(*seat.player));
+            EXPECT_EQ(seen.back()[0], seat.player->name);
+        }
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            for (std::size_t j = 0; j < seats.size(); ++j) {
+                const auto at = std::ranges::find(seen[i], seats[j].player->name);
+                ASSERT_NE(at, seen[i].end())
+                    << seats[i].player->name << " has no seat for " << seats[j].player->name;
+                const auto from = static_cast<int>(at - seen[i].begin());
+                // j sits `from` seats on from i; then i sits as far on from j the other way round.
+                EXPECT_EQ(seen[j][(kSeats - from) % kSeats], seats[i].player->name)
+                    << seats[i].player->name << " and " << seats[j].player->name;
+            }
+        }
+    }
+
+    // The first phrase of the sender's picker shows at the sender's own seat at once, and on every other
+    // device at the seat where that device has the sender.
+    void SendPhrase(const Player& sender) {
+        sender.Send("tap TableChat/ChatButton");
+        sender.Send("advance 1");
+        const std::string phrase = TextOf(sender.Look(), "itemList/Phrase0/mainText");
+        ASSERT_FALSE(phrase.empty()) << "the picker lists the selected phrases";
+        sender.Shot("phrase-picker");
+        sender.Send("tap itemList/Phrase0");
+        sender.Send("advance 0.2");
+        EXPECT_EQ(sender.Text(fmt::format(kBubble, 0)), phrase);
+        sender.Shot("phrase-sent");
+        for (const Seat& seat : seats) {
+            const Player& other = *seat.player;
+            if (&other == &sender) {
+                continue;
+            }
+            const auto names = SeatNames(other);
+            const auto at = std::ranges::find(names, sender.name);
+            ASSERT_NE(at, names.end());
+            const std::string bubble = fmt::format(kBubble, at - names.begin());
+            bool shown = false;
+            for (int tries = 0; tries < 10 && !shown; ++tries) {
+                other.Send("advance 0.2");
+                shown = other.Text(bubble) == phrase;
+            }
+            EXPECT_TRUE(shown) << other.name << " shows " << sender.name << "'s phrase at seat "
+                               << at - names.begin();
+            if (shown && &other == seats.back().player) {
+                other.Shot("phrase-received");
+            }
+        }
+    }
+
+    // The coins each device must show after games with these results, as the device counts its streak.
+    static long CoinsAfter(const std::vector<bool>& wins) {
+        long coins = kStartCoins;
+        int streak = 0;
+        bool ours = false;
+        for (const bool won : wins) {
+            streak = won == ours ? streak + 1 : 1;
+            ours = won;
+            if (won) {
+                coins += kWinCoins + kStreakBonus[std::min(streak, 3) - 1];
+            }
+        }
+        return coins;
+    }
+
+    // Back at the main menu, each device's wallet holds what its wins paid.
+    void ExpectWinnersPaid(const std::vector<std::vector<bool>>& wins) const {
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            const Player& player = *seats[i].player;
+            RunUntil([&] { return player.Shows("MainMenu/Coins"); }, 10);
+            const Screen menu(player.Look());
+            std::string shown;
+            for (const Screen::Object& object : menu.Objects()) {
+                shown += object.path + " ";
+            }
+            EXPECT_EQ(TablePlayer::MenuCoins(menu), CoinsAfter(wins[i]))
+                << player.name << " after " << wins[i].size() << " games, on " << shown;
+        }
+    }
+
+    // The host's house rules, which its private room plays by: without bags a game's scores only rise,
+    // so the game is short.
+    static void PlayWithoutBags(const Player& host) { TablePlayer(*host.game).SetRules({{"bags", "off"}}); }
+
+    std::vector<Seat> seats;
+};
+
+TEST_F(OnlineGame, FourMatchedPlayersPlayAWholeGameAgreeOnEveryHandAndSeeEachOthersPhrases) {
+    for (const char* name : {"Ann", "Ben", "Cal", "Dee"}) {
+        Player& player = AddPlayer(name);
+        player.Send("seed 41");
+        OpenLobby(player, "Multiplayer");
+    }
+    SitDown();
+    PlayToGameOver(false, [&] {
+        ExpectSeatsAgree();
+        players[0]->Shot("online-table-mid-trick");
+        SendPhrase(*players[1]);
+    });
+    ExpectOneGameOnEveryDevice();
+    std::vector<std::vector<bool>> wins;
+    for (const Seat& seat : seats) {
+        wins.push_back({Won(seat.lastTable)});
+    }
+    EXPECT_EQ(std::ranges::count(wins, std::vector{true}), 2) << "one partnership of two people wins";
+    ExpectWinnersPaid(wins);
+}
+
+TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinners) {
+    Player& ann = AddPlayer("Ann");
+    Player& ben = AddPlayer("Ben");
+    Player& cal = AddPlayer("Cal");
+    ann.Send("seed 7");
+    PlayWithoutBags(ann);
+    OpenLobby(ann, "Invite");
+    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
+    const std::string code = ann.Text("MultiplayerInvite/roomCode");
+    // Ben is the host's partner and Cal its opponent on the left.
+    for (const auto& [slot, friendOf] : {std::pair{0, &ben}, std::pair{1, &cal}}) {
+        ann.Send(fmt::format("tap Invite{}", slot));
+        ann.Send("advance 1");
+        ann.Send("tap Copy");
+        ann.Send("advance 1");
+        friendOf->Send("type codeInputField " + code);
+        friendOf->Send("tap Join");
+        ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+            << friendOf->name << " is seated and ready";
+    }
+    RunAll(1);
+    ann.Shot("private-room-full");
+    cal.Shot("waiting-room-by-code");
+    ann.Send("tap Start");
+    SitDown();
+    std::vector<std::vector<bool>> wins(seats.size());
+    for (int game = 0; game < 2; ++game) {
+        PlayToGameOver(game == 0, [&] { ExpectSeatsAgree(); });
+        ExpectOneGameOnEveryDevice();
+        for (std::size_t i = 0; i < seats.size(); ++i) {
+            wins[i].push_back(Won(seats[i].lastTable));
+        }
+        if (game == 0) {
+            cal.Shot("rematch");
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    return std::ranges::all_of(seats, [](const Seat& s) {
+                        const Json table = s.player->game->Send("table").value_or(Json{});
+                        return table.value("ok", false) && table["table"]["hands"].empty();
+                    });
+                },
+                20))
+                << "the rematch starts a second game on every device";
+        }
+    }
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const bool twice = wins[i] == std::vector{true, true};
+        const bool celebrated = std::ranges::any_of(
+            seats[i].game.popups, [](const auto& popup) { return popup.first == "PopupWinStreak2"; });
+        EXPECT_EQ(celebrated, twice) << seats[i].player->name
+                                     << ": the second win in a row is celebrated on the winners' devices";
+    }
+    ExpectWinnersPaid(wins);
+}
+
+TEST_F(OnlineGame, TwoPlayersByInviteLinkPlayAWholeGameToItsEnd) {
+    Player& ann = AddPlayer("Ann");
+    Player& ben = AddPlayer("Ben");
+    ann.Send("seed 23");
+    PlayWithoutBags(ann);
+    OpenLobby(ann, "Invite");
+    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
+    ann.Send("tap Invite1");
+    ann.Send("advance 1");
+    ann.Send("tap Copy");
+    ann.Send("advance 1");
+    ben.Send("link " + std::string(kWebsite) + "/invited/1/" + ann.userId);
+    ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 6));
+    RunAll(1);
+    ben.Send("tap Accept");
+    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 12)) << "Ben is seated";
+    ben.Shot("waiting-room-by-link");
+    ann.Send("tap Start");
+    SitDown();
+    PlayToGameOver(false, [&] { ExpectSeatsAgree(); });
+    ExpectOneGameOnEveryDevice();
+    EXPECT_NE(Won(seats[0].lastTable), Won(seats[1].lastTable)) << "the two are opponents";
+    ExpectWinnersPaid({{Won(seats[0].lastTable)}, {Won(seats[1].lastTable)}});
+}
+
+}  // namespace
