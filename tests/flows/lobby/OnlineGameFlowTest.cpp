@@ -66,6 +66,8 @@ protected:
         std::unique_ptr<TablePlayer> table;
         TablePlayer::Game game;
         Json lastTable;  // the device's table as it stood at its last look
+        // Modest bids, kept with the lowest cards, make short games with few bags.
+        TablePlayer::Style style{.bid = 2};
     };
 
     // Every device at the table, from its first screen there.
@@ -86,10 +88,9 @@ protected:
     // runs once between the devices' steps while the first book of the game is half played.
     template <class During>
     void PlayToGameOver(bool playAgain, During during) {
-        // Modest bids, kept with the lowest cards, make short games with few bags.
-        const TablePlayer::Style style{.bid = 2, .playAgain = playAgain};
         for (Seat& seat : seats) {
             seat.game = {};
+            seat.style.playAgain = playAgain;
         }
         bool duringDone = false;
         const double start = seats.front().table->GameTime();
@@ -106,7 +107,7 @@ protected:
                     state && (*state)["ok"].get<bool>()) {
                     seat.lastTable = (*state)["table"];
                 }
-                seat.table->Step(style, seat.game);
+                seat.table->Step(seat.style, seat.game);
                 ASSERT_LT(seat.table->GameTime() - start, kLongestGame)
                     << seat.player->name << " never saw the end; the table holds " << seat.lastTable.dump()
                     << "\nand shows " << seat.table->Play({}, 0).lastScreen;
@@ -285,6 +286,11 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
     cal.Shot("waiting-room-by-code");
     ann.Send("tap Start");
     SitDown();
+    // The host and its partner overbid every hand and keep their low cards, so that Cal and the computer
+    // win both games.
+    for (const std::size_t partner : {0, 1}) {
+        seats[partner].style = {.bid = 6};
+    }
     std::vector<std::vector<bool>> wins(seats.size());
     for (int game = 0; game < 2; ++game) {
         PlayToGameOver(game == 0, [&] { ExpectSeatsAgree(); });
@@ -305,6 +311,7 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
                 << "the rematch starts a second game on every device";
         }
     }
+    EXPECT_EQ(wins.back(), (std::vector{true, true})) << "Cal wins both games, and the streak is paid";
     for (std::size_t i = 0; i < seats.size(); ++i) {
         const bool twice = wins[i] == std::vector{true, true};
         const bool celebrated = std::ranges::any_of(
