@@ -32,6 +32,19 @@ constexpr double kHold = 0.3, kDragStep = 0.05;
 constexpr int kDragStepLength = 100, kDragSteps = 3;
 constexpr int kMisbidTotal = 10, kLeastAdjustment = 4, kMostBooks = 13;
 
+// The score sheet alone and online, which closes itself after its countdown but may be closed sooner.
+constexpr std::string_view kSheets[] = {"Results/Panel/", "ResultsMultiplayer/Panel/"};
+
+// The path that begins the score sheet's objects on the screen; "" when no sheet shows.
+std::string SheetOn(const Screen& screen) {
+    for (const std::string_view sheet : kSheets) {
+        if (screen.Has(std::string(sheet) + "Close")) {
+            return std::string(sheet);
+        }
+    }
+    return "";
+}
+
 int SuitOf(int card) {
     return card >= kTrumps ? kTrumps : card & 0xF0;
 }
@@ -197,10 +210,11 @@ void TablePlayer::Note(const Screen& screen, Game& game) {
         }
     }
     popupsOnScreen = std::move(kinds);
-    const bool sheet = screen.Has("Results/Panel/Close");
+    const std::string shown = SheetOn(screen);
+    const bool sheet = !shown.empty();
     if (sheet && !sheetOnScreen) {
-        game.sheets.push_back(screen.Text("Results/Panel/header"));
-        game.coinsEarned = screen.Text("Results/Panel/coinsEarned");
+        game.sheets.push_back(screen.Text(shown + "header"));
+        game.coinsEarned = screen.Text(shown + "coinsEarned");
     }
     sheetOnScreen = sheet;
     game.timerSeen = game.timerSeen || screen.Has("TurnTimer/text");
@@ -334,8 +348,8 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         Send("tap PlayerAdjustBid/Bid");
         return Advance(kDialogFade);
     }
-    if (screen.Has("Results/Panel/Close")) {
-        Send("tap Results/Panel/Close");
+    if (const std::string sheet = SheetOn(screen); !sheet.empty()) {
+        Send("tap " + sheet + "Close");
         return Advance(kDialogFade);
     }
     const std::vector<int> hand = screen.Hand();

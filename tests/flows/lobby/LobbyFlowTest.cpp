@@ -121,12 +121,8 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
 TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin) {
     Player& ann = AddPlayer("Ann");
     Player& ben = AddPlayer("Ben");
-    OpenLobby(ann, "Invite");
-    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
-    ann.Send("tap Invite1");
-    ann.Send("advance 1");
-    ann.Send("tap Copy");
-    ann.Send("advance 1");
+    ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
+    InviteSlot(ann, 1);
 
     // A second start of the game on Ben's data folder hands the link over to the game already running.
     const std::string link = std::string(kWebsite) + "/invited/1/" + ann.userId;

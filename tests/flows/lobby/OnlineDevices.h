@@ -143,6 +143,23 @@ protected:
         return done();
     }
 
+    // A private room opened by the host; its six-digit code, or "" when none came. A device that has just
+    // changed its profile is given the time to connect to the relay again.
+    std::string OpenPrivateRoom(const Player& host) const {
+        constexpr double kRoomWait = 15;
+        OpenLobby(host, "Invite");
+        RunUntil([&] { return host.Text("MultiplayerInvite/roomCode").size() == 6; }, kRoomWait);
+        return host.Text("MultiplayerInvite/roomCode");
+    }
+
+    // The host's invitation slot waits for a friend, its code copied rather than shared.
+    static void InviteSlot(const Player& host, int slot) {
+        host.Send("tap Invite" + std::to_string(slot));
+        host.Send("advance 1");
+        host.Send("tap Copy");
+        host.Send("advance 1");
+    }
+
     // Into random matchmaking, or a private room, past the coin game of videos offered first.
     static void OpenLobby(const Player& player, const char* button) {
         player.Send(std::string("tap ") + button);

@@ -233,9 +233,24 @@ protected:
         }
     }
 
-    // The host's house rules, which its private room plays by: without bags a game's scores only rise,
-    // so the game is short.
-    static void PlayWithoutBags(const Player& host) { TablePlayer(*host.game).SetRules({{"bags", "off"}}); }
+    // The host's house rules, which its private room plays by, for short games: a partnership under 40
+    // after the first hand loses at once, and without bags the scores only rise.
+    static void PlayShortGames(const Player& host) {
+        TablePlayer(*host.game).SetRules({{"bags", "off"}, {"firstHandBoard", "on"}});
+    }
+
+    // The player and their partner bid boldly and take every book they can; the other partnership
+    // overbids and keeps its low cards, so that the game is short and its winners known.
+    void Favour(const Player& player) {
+        // The seat's card, which shows before the seats have slid in.
+        const std::string partner = TextOf(player.Look(), fmt::format(kSeatName, 2));
+        ASSERT_FALSE(partner.empty()) << player.name << " has a partner";
+        for (Seat& seat : seats) {
+            const bool favoured = seat.player == &player || seat.player->name == partner;
+            seat.style =
+                favoured ? TablePlayer::Style{.bid = 4, .takeBooks = true} : TablePlayer::Style{.bid = 5};
+        }
+    }
 
     std::vector<Seat> seats;
 };
@@ -247,6 +262,7 @@ TEST_F(OnlineGame, FourMatchedPlayersPlayAWholeGameAgreeOnEveryHandAndSeeEachOth
         OpenLobby(player, "Multiplayer");
     }
     SitDown();
+    Favour(*players[0]);
     PlayToGameOver(false, [&] {
         ExpectSeatsAgree();
         players[0]->Shot("online-table-mid-trick");
@@ -257,6 +273,7 @@ TEST_F(OnlineGame, FourMatchedPlayersPlayAWholeGameAgreeOnEveryHandAndSeeEachOth
     for (const Seat& seat : seats) {
         wins.push_back({Won(seat.lastTable)});
     }
+    EXPECT_EQ(wins.front(), std::vector{true}) << "Ann's partnership wins";
     EXPECT_EQ(std::ranges::count(wins, std::vector{true}), 2) << "one partnership of two people wins";
     ExpectWinnersPaid(wins);
 }
@@ -266,16 +283,12 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
     Player& ben = AddPlayer("Ben");
     Player& cal = AddPlayer("Cal");
     ann.Send("seed 7");
-    PlayWithoutBags(ann);
-    OpenLobby(ann, "Invite");
-    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
-    const std::string code = ann.Text("MultiplayerInvite/roomCode");
+    PlayShortGames(ann);
+    const std::string code = OpenPrivateRoom(ann);
+    ASSERT_EQ(code.size(), 6u);
     // Ben is the host's partner and Cal its opponent on the left.
     for (const auto& [slot, friendOf] : {std::pair{0, &ben}, std::pair{1, &cal}}) {
-        ann.Send(fmt::format("tap Invite{}", slot));
-        ann.Send("advance 1");
-        ann.Send("tap Copy");
-        ann.Send("advance 1");
+        InviteSlot(ann, slot);
         friendOf->Send("type codeInputField " + code);
         friendOf->Send("tap Join");
         ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
@@ -326,13 +339,9 @@ TEST_F(OnlineGame, TwoPlayersByInviteLinkPlayAWholeGameToItsEnd) {
     Player& ann = AddPlayer("Ann");
     Player& ben = AddPlayer("Ben");
     ann.Send("seed 23");
-    PlayWithoutBags(ann);
-    OpenLobby(ann, "Invite");
-    ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
-    ann.Send("tap Invite1");
-    ann.Send("advance 1");
-    ann.Send("tap Copy");
-    ann.Send("advance 1");
+    PlayShortGames(ann);
+    ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
+    InviteSlot(ann, 1);
     ben.Send("link " + std::string(kWebsite) + "/invited/1/" + ann.userId);
     ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 6));
     RunAll(1);
