@@ -20,6 +20,7 @@ constexpr long kWinCoins = 200;
 // An online win's bonus for the first, second and third win in a row.
 constexpr long kStreakBonus[] = {200, 1500, 5000};
 constexpr double kLongestGame = 3600;
+constexpr auto kGameSummary = "Game Summary";
 constexpr auto kSeatName = "SeatProfiles/SeatCard{}/SeatCard/nameplate/nameText";
 constexpr auto kSeatPlate = "Seat{}/PlayerWidget/playerName";
 constexpr auto kBubble = "TableChat/Bubble{}/ChatBubble/messageText";
@@ -65,7 +66,7 @@ protected:
         Player* player;
         std::unique_ptr<TablePlayer> table;
         TablePlayer::Game game;
-        Json lastTable;  // the device's table as it stood at its last look
+        Json lastTable;  // the device's table as it stood at the game's summary
         // Modest bids, kept with the lowest cards, make short games with few bags.
         TablePlayer::Style style{.bid = 2};
     };
@@ -103,16 +104,19 @@ protected:
                     seat.player->Send("advance 0.5");
                     continue;
                 }
-                if (const auto state = seat.player->game->Send("table");
-                    state && (*state)["ok"].get<bool>()) {
-                    seat.lastTable = (*state)["table"];
-                }
+                const std::size_t sheets = seat.game.sheets.size();
                 seat.table->Step(seat.style, seat.game);
+                // The game's summary shows once the game is over, with every hand in the table.
+                if (seat.game.sheets.size() > sheets && seat.game.sheets.back() == kGameSummary) {
+                    const auto state = seat.player->game->Send("table");
+                    seat.lastTable = state && (*state)["ok"].get<bool>() ? (*state)["table"] : Json();
+                }
                 ASSERT_LT(seat.table->GameTime() - start, kLongestGame)
-                    << seat.player->name << " never saw the end; the table holds " << seat.lastTable.dump()
-                    << "\nand shows " << seat.table->Play({}, 0).lastScreen;
+                    << seat.player->name << " never saw the end; it shows "
+                    << seat.table->Play({}, 0).lastScreen;
             }
-            if (!duringDone && seats.front().table->Look().Book().size() == 2) {
+            // The first card of the first player has just reached the table.
+            if (!duringDone && seats.front().game.cardsPlayed > 0) {
                 duringDone = true;
                 during();
             }
@@ -122,6 +126,9 @@ protected:
     // Every device holds the same hands, card by card, with the same totals after each, and the same
     // ending; the header shows the device's own scores.
     void ExpectOneGameOnEveryDevice() const {
+        for (const Seat& seat : seats) {
+            ASSERT_TRUE(seat.lastTable.is_object()) << seat.player->name << " showed no game summary";
+        }
         const Json first = InMastersSeats(seats.front().lastTable);
         ASSERT_FALSE(first.empty());
         for (const Seat& seat : seats) {
@@ -347,6 +354,7 @@ TEST_F(OnlineGame, TwoPlayersByInviteLinkPlayAWholeGameToItsEnd) {
     RunAll(1);
     ben.Send("tap Accept");
     ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 12)) << "Ben is seated";
+    RunAll(1);
     ben.Shot("waiting-room-by-link");
     ann.Send("tap Start");
     SitDown();
