@@ -19,6 +19,19 @@ if(SPADES_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Only the readers of outside bytes and what they need, built with clang for libFuzzer (tests/fuzz).
+option(SPADES_FUZZ "Build the fuzz targets of the readers of outside bytes" OFF)
+if(SPADES_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang, for libFuzzer")
+    endif()
+    # clang 14 can't emit the function-type check's prologue for a coroutine ("cannot represent a
+    # difference across sections"), so that one check of UBSan is left out.
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)

@@ -26,7 +26,8 @@ Item {
             width: scroller.width
             height: scroller.height
             source: scroller.source
-            sourceSize: Qt.size(scroller.width, scroller.height)
+            // Drawn at the window's size: the picture is painted again whenever it moves.
+            sourceSize: Qt.size(scroller.width * windowPixels, scroller.height * windowPixels)
             fillMode: Image.Stretch
         }
     }

@@ -19,6 +19,7 @@ constexpr Key kKeys[] = {
     {"website", &AppSettings::website},
     {"chatAppId", &AppSettings::chatAppId},
     {"platform", &AppSettings::platform},
+    {"gamesPlatform", &AppSettings::gamesPlatform},
     {"configAndroid", &AppSettings::configAndroid},
     {"configAmazon", &AppSettings::configAmazon},
     {"timeSource", &AppSettings::timeSource},
@@ -26,6 +27,10 @@ constexpr Key kKeys[] = {
     {"marketingDocumentId", &AppSettings::marketingDocumentId},
     {"marketingToken", &AppSettings::marketingToken},
     {"storePage", &AppSettings::storePage},
+    {"bundleId", &AppSettings::bundleId},
+    {"appStoreId", &AppSettings::appStoreId},
+    {"baseLink", &AppSettings::baseLink},
+    {"deepLink", &AppSettings::deepLink},
 };
 
 }  // namespace

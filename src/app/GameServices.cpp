@@ -222,7 +222,9 @@ void GameServices::StartAccounts(const LaunchOptions& options, AppPrefs& prefs) 
     }
     const std::string& server = options.settings.server;
     connection = std::make_unique<platform::ServerConnection>(server);
-    auto auth = std::make_unique<platform::ServerCloudAuth>(*connection, options.dataFolder);
+    const auto games = options.settings.gamesPlatform == "on" ? platform::ServerCloudAuth::GamesPlatform::On
+                                                              : platform::ServerCloudAuth::GamesPlatform::Off;
+    auto auth = std::make_unique<platform::ServerCloudAuth>(*connection, options.dataFolder, games);
     platform::CloudAuth* signIn = auth.get();
     auto db =
         std::make_unique<platform::ServerDocumentDatabase>(*connection, [signIn] { return signIn->Token(); });

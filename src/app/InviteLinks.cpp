@@ -3,6 +3,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "multiplayer/MultiplayerHandler.h"
+#include "platform/DynamicLinks.h"
 #include "ui/lobby/DynamicLinkHandler.h"
 #include "ui/news/IncomingLinks.h"
 
@@ -14,10 +15,17 @@ void InviteLinks::Start(const AppSettings& settings) {
         engine::Log::Warning("invite links are off: there is no online play");
         return;
     }
-    engine::Scene::Create<DynamicLinkHandler>(nullptr, *transport, settings.website);
+    DynamicLinkSettings links{
+        .BundleID = settings.bundleId,
+        .BaseLink = settings.baseLink,
+        .DeepLink = settings.deepLink,
+        .AppStoreID = settings.appStoreId,
+    };
+    engine::Scene::Create<DynamicLinkHandler>(nullptr, *transport, std::move(links),
+                                              platform::MakeServerDynamicLinks(settings.server));
     IncomingLinks::OnWebLink = [](const std::string& link) {
-        if (DynamicLinkHandler* links = DynamicLinkHandler::Instance()) {
-            links->OnDynamicLink(link);
+        if (DynamicLinkHandler* handler = DynamicLinkHandler::Instance()) {
+            handler->ReceiveLink(link);
         }
     };
 }

@@ -8,6 +8,7 @@
 #include "multiplayer/ChatRelayHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "platform/RandomHexFile.h"
+#include "services/ChatLink.h"
 #include "services/ServerHandler.h"
 #include "ui/chat/PlayAgainUI.h"
 
@@ -80,6 +81,19 @@ void OnlineServices::Start(const AppSettings& settings, const platform::DataFold
         return tables == nullptr || tables->GetTableInfo(id).id == id;
     };
     engine::Scene::Create<MultiplayerDataController>(nullptr, *transport);
+    // The account services connect the chat anew when the player signs in, out or syncs.
+    ChatLink::connectToServer = [](bool forcedReConnect) {
+        if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
+            online->ConnectToServer(forcedReConnect);
+        }
+    };
+    ChatLink::connectedUser = []() -> std::optional<std::string> {
+        const MultiplayerHandler* chat = MultiplayerHandler::Instance();
+        if (chat == nullptr || !chat->IsConnected) {
+            return std::nullopt;
+        }
+        return chat->UserId;
+    };
     GameSimulation::ShowPlayAgain = [] { PlayAgainUI::ShowUI(); };
 }
 

@@ -99,7 +99,11 @@ void Scenes::BuildMain() {
     OptionsMenu::ShowDeckChooser = [] { Decks::ShowUI(DisplayMode::Selection); };
     OptionsMenu::ShowAvatarBling = [] { AvatarBling::ShowUI(); };
     OptionsMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };
-    ResultsScreen::ShowCoinGame = [] { RewardMiniGame::Show(PopupType::PopupMiniGame, {}); };
+    ResultsScreen::ShowCoinGame = [](ResultsScreen::CoinGameEnd onEnd) {
+        RewardMiniGame::Show(
+            PopupType::PopupMiniGame,
+            [onEnd = std::move(onEnd)](RewardMiniGame::ResultCode) { onEnd(RewardMiniGame::RewardAmount); });
+    };
     MultiplayerInvitedUI::StartGame = &MainMenu::StartMultiplayerGame;
     StoreMenu::ShowBank = [] { BankMenu::ShowUI(); };
     StoreMenu::ShowSmackTalk = [] { SmackTalk::ShowUI(SmackTalk::DisplayMode::All); };

@@ -66,7 +66,7 @@ const std::vector<LocalDataManager::SavedKey>& LocalDataManager::SavedKeys() {
         {"musicVolume", K::Level{&M::MusicVolume, 0}},
         {"sfxVolume", K::Level{&M::SfxVolume, 0}},
         {"cSync", K::Flag{&M::CoinSynced, false}},
-        {"bNam", K::Text{&M::BackupName, "Enter your name"}},
+        {"bNam", K::Text{&M::BackupName, M::kNoName}},
         {"bLoc", K::Text{&M::BackupLocation, ""}},
         {kCoinsKey, K::Number{&M::coins, 0}},
         {"HandOrder", K::Flag{&M::HandOrderPurchased, false}},

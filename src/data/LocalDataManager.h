@@ -66,6 +66,9 @@ public:
     float MusicVolume = 0;  // decibels; 0 is full level
     float SfxVolume = 0;
     bool CoinSynced = false;
+    // The name sent in place of an empty one. Until the player gives one it is this stand-in, which reads
+    // as a prompt and is never shown as a name.
+    static constexpr auto kNoName = "Enter your name";
     std::string BackupName;
     std::string BackupLocation;
     bool HandOrderPurchased = false;

@@ -190,6 +190,11 @@ void ScrollingImage::SetTextureOffset(Vec2 offset) const {
     Set("offsetY", offset.y);
 }
 
+Vec2 ScrollingImage::SizeInPixels() const {
+    const double scale = Runtime::Exists() ? Runtime::Instance().CanvasScale() : 1.0;
+    return Size() * static_cast<float>(scale);
+}
+
 bool Button::Interactable() const {
     QQuickItem* item = Item();
     return item != nullptr && item->isEnabled();

@@ -83,6 +83,8 @@ public:
     using Image::Image;
     Vec2 TextureOffset() const;
     void SetTextureOffset(Vec2 offset) const;
+    // The picture's box in pixels of the window, as the canvas is scaled to it.
+    Vec2 SizeInPixels() const;
 };
 
 class Button : public Group {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -133,6 +134,9 @@ struct Runtime::Impl {
         canvas->setScale(scale);
         canvas->setPosition({(window->width() - Canvas::kWidth * scale) / 2,
                              (window->height() - Canvas::kHeight * scale) / 2});
+        // Templates draw their large pictures at the window's own size, so that painting them again
+        // copies pixels rather than scales them.
+        qml->rootContext()->setContextProperty(QStringLiteral("windowPixels"), scale);
         WorldPainter::RedrawAll();
     }
 };
@@ -218,6 +222,10 @@ bool Runtime::Exists() {
 }
 
 int Runtime::Run() {
+    // One line when the player first sees the game, for whoever times the start.
+    QObject::connect(
+        impl->window.get(), &QQuickWindow::frameSwapped, impl->window.get(),
+        [] { Log::Info("window: first frame shown"); }, Qt::SingleShotConnection);
     impl->window->show();
     QElapsedTimer clock;
     clock.start();

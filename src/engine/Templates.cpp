@@ -148,6 +148,7 @@ void Templates::ApplyTexts(QQuickItem* item, std::string_view templateName) {
 
 bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Object* parent,
                      QQuickItem* slot) {
+    ++made;
     QQuickItem* parentItem = slot != nullptr ? slot : TemplateView::ItemFor(parent);
     if (parentItem == nullptr) {
         parentItem = Runtime::Instance().CanvasRoot();
@@ -169,6 +170,7 @@ bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Obje
 }
 
 bool Templates::MakeSibling(std::unique_ptr<Object> object, const Object& row) {
+    ++made;
     const TemplateView* view = row.View();
     if (view == nullptr || row.IsDestroyed()) {
         Log::Error("'{}' is not a live template object, so it can't be copied", row.Name());

@@ -90,6 +90,9 @@ public:
     static int BindingErrors() { return bindingErrors; }
     static void CountWarning() { ++warnings; }
     static void CountBindingError() { ++bindingErrors; }
+    // How many templates and rows have been made since start-up: what watches the screen for a part
+    // looks for new parts only when this has moved.
+    static long MadeCount() { return made; }
 
 private:
     static bool Make(std::unique_ptr<Object> object, std::string_view path, Object* parent, QQuickItem* slot);
@@ -99,6 +102,7 @@ private:
     static inline TextLookup textLookup;
     static inline int warnings = 0;
     static inline int bindingErrors = 0;
+    static inline long made = 0;
 };
 
 template <class T, class... Args>

@@ -78,8 +78,11 @@ AuthResult ResultOf(const ServerConnection::Answer& answer) {
 
 }  // namespace
 
-ServerCloudAuth::ServerCloudAuth(ServerConnection& server, fs::path dataFolder)
-    : server(server), signInFile(dataFolder / kSignInFile), secretFile(dataFolder / kSecretFile) {
+ServerCloudAuth::ServerCloudAuth(ServerConnection& server, fs::path dataFolder, GamesPlatform gamesPlatform)
+    : server(server),
+      gamesPlatform(gamesPlatform),
+      signInFile(dataFolder / kSignInFile),
+      secretFile(dataFolder / kSecretFile) {
     Load();
 }
 
@@ -248,6 +251,9 @@ engine::Task<ProviderGrant> ServerCloudAuth::SocialProfile(const std::string& ac
 }
 
 engine::Task<ProviderGrant> ServerCloudAuth::GamesAuthCode() {
+    if (gamesPlatform == GamesPlatform::Off) {
+        return engine::Task<ProviderGrant>::Completed({.result = {.status = AuthResult::Status::Canceled}});
+    }
     return Grant("/games/sign-in", Json{{"secret", DeviceSecret()}}, "");
 }
 

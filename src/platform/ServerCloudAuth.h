@@ -12,8 +12,12 @@ namespace platform {
 
 class ServerCloudAuth : public CloudAuth {
 public:
+    // Whether the device has the games platform: without it, its automatic sign-in answers "cancelled".
+    enum class GamesPlatform { Off, On };
+
     // `dataFolder` holds the kept sign-in and the device's provider secret.
-    ServerCloudAuth(ServerConnection& server, std::filesystem::path dataFolder);
+    ServerCloudAuth(ServerConnection& server, std::filesystem::path dataFolder,
+                    GamesPlatform gamesPlatform = GamesPlatform::Off);
 
     const std::optional<CloudUser>& CurrentUser() const override { return user; }
     void SetStateListener(std::function<void()> listener) override { stateListener = std::move(listener); }
@@ -51,6 +55,7 @@ private:
     std::string DeviceSecret();
 
     ServerConnection& server;
+    GamesPlatform gamesPlatform;
     std::filesystem::path signInFile;
     std::filesystem::path secretFile;
     std::string token;

@@ -63,6 +63,7 @@ void ServerConnection::Call(const std::string& method, const std::string& path,
                             std::function<void(Answer)> done) {
     QNetworkRequest request(QUrl(QString::fromStdString(baseUrl + path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!token.empty()) {
         request.setRawHeader("Authorization", QByteArray::fromStdString("Bearer " + token));
     }
@@ -74,6 +75,7 @@ void ServerConnection::Call(const std::string& method, const std::string& path,
                          Answer answer;
                          answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                          answer.serverTimeMillis = DateMillis(reply->rawHeader("Date"));
+                         answer.location = reply->rawHeader("Location").toStdString();
                          QByteArray text = reply->read(kLargestAnswer);
                          answer.body = nlohmann::ordered_json::parse(text.toStdString(), nullptr, false);
                          if (answer.status == 0) {

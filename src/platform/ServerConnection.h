@@ -21,6 +21,8 @@ public:
         std::string error;
         // The server's clock, from the answer's Date header, in milliseconds since 1970; 0 without one.
         std::int64_t serverTimeMillis = 0;
+        // Where a redirect points, as the server wrote it; empty for any other answer.
+        std::string location;
 
         bool Ok() const { return status >= 200 && status < 300; }
     };
@@ -32,8 +34,8 @@ public:
     // The address of a socket endpoint, with ws or wss for http or https.
     std::string SocketUrl(const std::string& path) const;
 
-    // Sends one request; `done` is called once, on the main thread, from the event loop. Each request in
-    // flight counts as work that the game still waits for.
+    // Sends one request, redirects not followed; `done` is called once, on the main thread, from the event
+    // loop. Each request in flight counts as work that the game still waits for.
     void Call(const std::string& method, const std::string& path, std::optional<nlohmann::ordered_json> body,
               const std::string& token, std::function<void(Answer)> done);
 

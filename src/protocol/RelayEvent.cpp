@@ -120,11 +120,14 @@ struct Writer {
     ordered_json operator()(const RelayUnsubscribed& e) const { return {{"channels", e.channels}}; }
     ordered_json operator()(const RelayJoined& e) const { return {{"channel", e.channel}, {"user", e.user}}; }
     ordered_json operator()(const RelayLeft& e) const { return {{"channel", e.channel}, {"user", e.user}}; }
-    ordered_json operator()(const RelayChannelMessage& e) const {
-        return {{"channel", e.channel}, {"sender", e.sender}, {"message", e.message}};
+    // Taken by value, so that a message written once is moved, not copied.
+    ordered_json operator()(RelayChannelMessage e) const {
+        return {{"channel", std::move(e.channel)},
+                {"sender", std::move(e.sender)},
+                {"message", std::move(e.message)}};
     }
-    ordered_json operator()(const RelayPrivateMessage& e) const {
-        return {{"from", e.from}, {"message", e.message}};
+    ordered_json operator()(RelayPrivateMessage e) const {
+        return {{"from", std::move(e.from)}, {"message", std::move(e.message)}};
     }
     ordered_json operator()(const RelayStatusUpdate& e) const {
         return {{"user", e.user}, {"status", e.status}};
@@ -142,8 +145,8 @@ Checked<RelayEvent> ReadRelayEvent(std::string_view text) {
     return ReadFrameOf<RelayEvent>(text, Limits::kMaxEventBytes, kKinds, "an event");
 }
 
-std::string WriteRelayEvent(const RelayEvent& event) {
-    return WriteFrameOf(event, kKinds, Writer{});
+std::string WriteRelayEvent(RelayEvent event) {
+    return WriteFrameOf(std::move(event), kKinds, Writer{});
 }
 
 }  // namespace protocol

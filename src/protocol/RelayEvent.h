@@ -78,6 +78,6 @@ inline constexpr std::string_view kRelayChannelFull = "full";
 inline constexpr std::string_view kRelayTooManyChannels = "too-many-channels";
 
 Checked<RelayEvent> ReadRelayEvent(std::string_view text);
-std::string WriteRelayEvent(const RelayEvent& event);
+std::string WriteRelayEvent(RelayEvent event);
 
 }  // namespace protocol

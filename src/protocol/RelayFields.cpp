@@ -64,7 +64,7 @@ bool IsRelayName(std::string_view name) {
                                 [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
 }
 
-const ordered_json* RelayFields::Find(std::string_view key) {
+ordered_json* RelayFields::Find(std::string_view key) {
     const auto found = object.find(key);
     return found == object.end() ? nullptr : &*found;
 }
@@ -76,23 +76,23 @@ void RelayFields::Fault(std::string_view key, std::string_view what) {
 }
 
 std::string RelayFields::Name(std::string_view key) {
-    const ordered_json* value = Find(key);
+    ordered_json* value = Find(key);
     if (value == nullptr || !value->is_string() || !IsRelayName(value->get_ref<const std::string&>())) {
         Fault(key,
               fmt::format("a name of 1 to {} bytes without control characters", RelayLimits::kMaxNameBytes));
         return {};
     }
-    return value->get<std::string>();
+    return std::move(value->get_ref<std::string&>());
 }
 
 std::string RelayFields::Text(std::string_view key, std::size_t minBytes, std::size_t maxBytes) {
-    const ordered_json* value = Find(key);
+    ordered_json* value = Find(key);
     if (value == nullptr || !value->is_string() || value->get_ref<const std::string&>().size() < minBytes ||
         value->get_ref<const std::string&>().size() > maxBytes) {
         Fault(key, fmt::format("a text of {} to {} bytes", minBytes, maxBytes));
         return {};
     }
-    return value->get<std::string>();
+    return std::move(value->get_ref<std::string&>());
 }
 
 std::string RelayFields::OptionalText(std::string_view key, std::size_t minBytes, std::size_t maxBytes) {
@@ -148,12 +148,12 @@ bool RelayFields::Bool(std::string_view key) {
 }
 
 ordered_json RelayFields::Object(std::string_view key) {
-    const ordered_json* value = Find(key);
+    ordered_json* value = Find(key);
     if (value == nullptr || !value->is_object()) {
         Fault(key, "an object");
         return ordered_json::object();
     }
-    return *value;
+    return std::move(*value);
 }
 
 }  // namespace protocol

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -25,9 +26,10 @@ Checked<nlohmann::ordered_json> ParseRelayFrame(std::string_view text, std::size
 // True for a channel name or user id: 1 to kMaxNameBytes bytes, no control characters.
 bool IsRelayName(std::string_view name);
 
+// Each field is taken out of the frame as it is read, without a copy, so a reader asks for each field once.
 class RelayFields {
 public:
-    explicit RelayFields(const nlohmann::ordered_json& object) : object(object) {}
+    explicit RelayFields(nlohmann::ordered_json& object) : object(object) {}
 
     std::string Name(std::string_view key);
     std::string Text(std::string_view key, std::size_t minBytes, std::size_t maxBytes);
@@ -50,10 +52,10 @@ public:
     }
 
 private:
-    const nlohmann::ordered_json* Find(std::string_view key);
+    nlohmann::ordered_json* Find(std::string_view key);
     void Fault(std::string_view key, std::string_view what);
 
-    const nlohmann::ordered_json& object;
+    nlohmann::ordered_json& object;
     std::string problem;
 };
 
@@ -82,10 +84,17 @@ Checked<Message> ReadFrameOf(std::string_view text, std::size_t maxBytes, const 
     return kind->second(fields);
 }
 
+// A message given as an rvalue is moved into the frame as far as the writer takes its alternatives by value.
 template <class Message, class Writer>
-std::string WriteFrameOf(const Message& message, const FrameKinds<Message>& kinds, Writer writer) {
+std::string WriteFrameOf(Message&& message, const FrameKinds<std::remove_cvref_t<Message>>& kinds,
+                         Writer writer) {
+    using Object = nlohmann::ordered_json::object_t;
     nlohmann::ordered_json frame{{"op", kinds[message.index()].first}};
-    frame.update(std::visit(writer, message));
+    nlohmann::ordered_json fields = std::visit(writer, std::forward<Message>(message));
+    // The fields are moved in after "op", not copied: a message may carry a whole move of the game.
+    for (auto& [key, value] : fields.get_ref<Object&>()) {
+        frame.get_ref<Object&>().emplace(key, std::move(value));
+    }
     return frame.dump();
 }
 

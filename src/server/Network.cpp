@@ -158,11 +158,13 @@ private:
                 self->Finish();
                 return;
             }
-            std::string text = beast::buffers_to_string(self->buffer.data());
-            self->buffer.consume(self->buffer.size());
-            // Reading the next frame first keeps the connection alive even if the hub closes it meanwhile.
+            const auto data = self->buffer.cdata();
+            // The hub reads the frame where it lies; nothing reads into the buffer until it is done.
             self->hub.Heard(*self->id);
-            self->hub.Received(*self->id, text);
+            self->hub.Received(*self->id,
+                               std::string_view(static_cast<const char*>(data.data()), data.size()));
+            self->buffer.consume(self->buffer.size());
+            // Reading on keeps the connection alive even if the hub closed it meanwhile.
             if (!self->finished) {
                 self->Read();
             }

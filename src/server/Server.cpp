@@ -7,16 +7,11 @@
 #include <fmt/format.h>
 
 #include "protocol/Api.h"
-#include "server/Accounts.h"
-#include "server/Content.h"
 #include "server/DocumentWatch.h"
-#include "server/Documents.h"
-#include "server/Mailer.h"
 #include "server/Network.h"
 #include "server/RelayUsers.h"
-#include "server/Router.h"
+#include "server/Routes.h"
 #include "server/Secrets.h"
-#include "server/ShortLinks.h"
 #include "server/Workers.h"
 
 namespace server {
@@ -26,7 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::string_view kDatabaseFile = "spades.sqlite";
-constexpr std::string_view kOutboxFolder = "outbox";
 
 std::size_t WorkerThreads() {
     return std::max(2u, std::thread::hardware_concurrency() / 2);
@@ -43,12 +37,7 @@ struct Server::Parts {
     std::optional<asio::ssl::context> tls;
     std::unique_ptr<Workers> workers;
     std::unique_ptr<DocumentWatch> watch;
-    std::unique_ptr<Mailer> mailer;
-    std::unique_ptr<Accounts> accounts;
-    std::unique_ptr<Documents> documents;
-    std::unique_ptr<ShortLinks> links;
-    std::unique_ptr<Content> content;
-    std::unique_ptr<Router> router;
+    std::unique_ptr<Routes> routes;
     std::unique_ptr<RelayUsers> relayUsers;
     std::unique_ptr<RelayHub> relay;
     std::unique_ptr<Network> network;
@@ -104,7 +93,7 @@ protocol::Expected<std::string> Server::Start() {
     // accepted, so the handler can be set after binding.
     auto& network = parts->network;
     settings.handle = [this](const HttpRequest& request, Responder respond) {
-        parts->router->Handle(request, std::move(respond));
+        parts->routes->Handle(request, std::move(respond));
     };
     parts->workers = std::make_unique<Workers>(context, std::move(store).Value(), WorkerThreads());
     parts->watch = std::make_unique<DocumentWatch>(*parts->workers);
@@ -123,15 +112,7 @@ protocol::Expected<std::string> Server::Start() {
         options.publicUrl =
             fmt::format("{}://{}:{}", options.UsesTls() ? "https" : "http", HostInUrl(options.host), *port);
     }
-    parts->mailer = std::make_unique<Mailer>(options.mailCommand, fs::path(options.dataDir) / kOutboxFolder,
-                                             options.mailFrom);
-    parts->accounts = std::make_unique<Accounts>(*parts->workers, *parts->watch, *parts->mailer,
-                                                 options.publicUrl, options.signInAttemptsPerMinute);
-    parts->documents = std::make_unique<Documents>(*parts->workers, *parts->accounts, *parts->watch);
-    parts->links = std::make_unique<ShortLinks>(*parts->workers, options.publicUrl);
-    parts->content = std::make_unique<Content>(options.contentDir, options.publicUrl);
-    parts->router = std::make_unique<Router>(*parts->workers, *parts->accounts, *parts->documents,
-                                             *parts->links, *parts->content);
+    parts->routes = std::make_unique<Routes>(*parts->workers, *parts->watch, options);
     return fmt::format("{}://{}:{}", options.UsesTls() ? "https" : "http", HostInUrl(options.host), *port);
 }
 

@@ -57,12 +57,13 @@ void AuthenticationController::RegisterManual(const std::string& displayName, co
             if (callback) {
                 callback(std::nullopt);
             }
-            save->AddCoins(kRegistrationGift);
-            // The wallet shows the gift at once; its count is the saved one.
+            // The gift comes as every credit does: with the coins' sound, in the wallet and in the save.
             if (CoinManager* wallet = CoinManager::Instance()) {
-                wallet->SetCoinAmount(save->Coins(), false);
+                wallet->CreditCoins(kRegistrationGift);
+            } else {
+                save->AddCoins(kRegistrationGift);
+                save->Save();
             }
-            save->Save();
         });
 }
 

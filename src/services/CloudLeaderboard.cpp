@@ -1,5 +1,8 @@
 #include "services/CloudLeaderboard.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "data/JsonValues.h"
@@ -23,6 +26,14 @@ int DayOfYear(sys_days date) {
 
 std::int64_t WinsOf(const nlohmann::ordered_json& element) {
     return element.contains("W") ? JsonValues::Int64(element["W"]).value_or(0) : 0;
+}
+
+// The count after one more win over a stored one, which the server may hold as any whole number: it stops
+// at the most that the player's count can hold.
+std::int32_t OneMoreThan(std::int64_t stored) {
+    constexpr std::int64_t kFewest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t kMost = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(stored, kFewest - 1, kMost - 1) + 1);
 }
 
 }  // namespace
@@ -203,7 +214,7 @@ std::optional<CloudLeaderboard::Json> CloudLeaderboard::PlaceEntry(const Json& s
     for (auto it = array.begin(); it != array.end(); ++it) {
         if (it->is_object() && it->contains("I") && JsonValues::Text((*it)["I"]) == entry.UserId) {
             if (WinsOf(*it) >= entry.Wins) {
-                entry.Wins = static_cast<std::int32_t>(WinsOf(*it) + 1);
+                entry.Wins = OneMoreThan(WinsOf(*it));
             }
             array.erase(it);
             found = true;

@@ -133,11 +133,17 @@ engine::Sequence CloudLeaderboardHandler::Fetch(CloudLeaderboard* board, std::st
     auto read = db.Read(board->Collection() + "/" + docName);
     const platform::DocumentSnapshot snapshot = co_await read;
     if (!snapshot.ok || !snapshot.exists) {
-        callback(std::nullopt);
+        if (callback) {
+            callback(std::nullopt);
+        }
         co_return;
     }
     const bool current = docName == board->CurrentTime;
-    callback(board->ParsePlayers(snapshot.data.value("players", Json::array()), current));
+    // Read without a caller to answer, the entries still fill the cache.
+    const auto entries = board->ParsePlayers(snapshot.data.value("players", Json::array()), current);
+    if (callback) {
+        callback(entries);
+    }
 }
 
 void CloudLeaderboardHandler::FetchLeaderboardPlayers(LeaderboardType kind,
@@ -170,12 +176,12 @@ void CloudLeaderboardHandler::FetchCurrentWeekLocationLeaderboard(
 void CloudLeaderboardHandler::FetchLastWeekLocationLeaderboard(int locationId,
                                                                CloudLeaderboard::PlayersCallback callback) {
     if (locationId >= 0 && locationId < kLocations) {
-        StartSequence(FetchLastWeek(&Location(locationId), std::move(callback)));
+        StartSequence(FetchLastWeekLeaderboardPlayers(&Location(locationId), std::move(callback)));
     }
 }
 
-engine::Sequence CloudLeaderboardHandler::FetchLastWeek(CloudLeaderboard* board,
-                                                        CloudLeaderboard::PlayersCallback callback) {
+engine::Sequence CloudLeaderboardHandler::FetchLastWeekLeaderboardPlayers(
+    CloudLeaderboard* board, CloudLeaderboard::PlayersCallback callback) {
     auto timeKnown = [] {
         const ServerDataTimeHandler* time = ServerDataTimeHandler::Instance();
         return time != nullptr && time->IsDateFetched();

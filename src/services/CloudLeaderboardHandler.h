@@ -72,7 +72,8 @@ private:
     engine::Sequence UploadWin(CloudLeaderboard* board, std::string docName);
     engine::Sequence Fetch(CloudLeaderboard* board, std::string docName,
                            CloudLeaderboard::PlayersCallback callback);
-    engine::Sequence FetchLastWeek(CloudLeaderboard* board, CloudLeaderboard::PlayersCallback callback);
+    engine::Sequence FetchLastWeekLeaderboardPlayers(CloudLeaderboard* board,
+                                                     CloudLeaderboard::PlayersCallback callback);
     engine::Sequence Settle(CloudLeaderboard* board, std::function<void()> callback);
     void CheckForPrize(CloudLeaderboard& board, std::function<void()> callback);
 

@@ -2,6 +2,7 @@
 
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
+#include "services/ChatLink.h"
 #include "services/ProfileHandler.h"
 
 namespace spades {
@@ -86,6 +87,7 @@ std::optional<std::string> CloudServerHandler::UserId() const {
 
 void CloudServerHandler::AuthStateChanged() {
     const auto& user = auth->CurrentUser();
+    const bool wasSignedIn = IsAuthenticated();
     SetIsAuthenticated(user.has_value());
     SetHasAuthenticationChecked(true);
     engine::Log::Info("Authenticated Changed: {}", user ? "True" : "False");
@@ -95,6 +97,10 @@ void CloudServerHandler::AuthStateChanged() {
     profileSettled = false;
     if (!user) {
         ClearRegistrationWhenSignedOut();
+        // The chat speaks for the device again, not for the account that left.
+        if (wasSignedIn) {
+            ChatLink::ConnectToServer(true);
+        }
         return;
     }
     newAccount = false;
@@ -227,8 +233,11 @@ engine::Sequence CloudServerHandler::SocialSignIn(Callback callback, bool link) 
         TakeNewAccount();
     }
     TakeAccountIntoRecord();
-    if (!grant.identity.empty() && ProfileHandler::Instance()) {
-        ProfileHandler::Instance()->SaveLocally();
+    if (!grant.identity.empty()) {
+        if (ProfileHandler::Instance()) {
+            ProfileHandler::Instance()->SaveLocally();
+        }
+        ChatLink::ConnectToServer(true);
     }
     const auto& user = auth->CurrentUser();
     const std::int64_t now = result.serverTimeMillis != 0 ? result.serverTimeMillis : NowMillis();
@@ -322,6 +331,11 @@ engine::Sequence CloudServerHandler::Deleting(Callback callback) {
         handler->ClearPendingUpload();
     }
     Answer(callback, ResponseType::Success);
+}
+
+engine::Sequence CloudServerHandler::CheckLogin() {
+    co_await engine::NextFrame{};
+    SetIsAuthenticated(auth->CurrentUser().has_value());
 }
 
 bool CloudServerHandler::HasUserRegistered() const {

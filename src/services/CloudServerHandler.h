@@ -45,6 +45,7 @@ public:
 
     std::optional<std::string> UserId() const override;
     std::string GetLogs() const override;
+    engine::Sequence CheckLogin() override;
     void FetchProfile() override;
     void UpdateProfile() override;
     void LoginAsGuest(Callback callback) override;
@@ -54,6 +55,8 @@ public:
     void ForgotPassword(const std::string& email, Callback callback) override;
     void LoginAsSocial(Callback callback) override;
     void LoginOrLinkGamesPlatform(const std::string& authCode) override;
+    // This platform has no device maker's account to give an identity, so the sign-in never answers.
+    void LoginAsDeviceAccount(Callback /*callback*/) override {}
     void LinkSocial(Callback callback) override;
     void RegisterCustom(const std::string& name, const std::string& email, const std::string& password,
                         Callback callback) override;

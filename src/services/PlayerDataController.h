@@ -9,6 +9,7 @@
 
 #include "data/PlayerInfo.h"
 #include "data/Result.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "services/ServerHandler.h"
@@ -70,6 +71,17 @@ public:
         bool handOrderPurchased = false;
     };
 
+    // What a screen hears about the player's record and coins. The profile screen listens to
+    // UpdatePlayerInfoEvent while it is open; the game raises none of the four yet.
+    using OnGetPlayerInfo = engine::Event<bool /*hasErrors*/, const PlayerInfo&>;
+    using OnUpdatePlayerInfo = engine::Event<bool /*hasErrors*/, const PlayerInfo&>;
+    using OnChangedCoinAmountHandler = engine::Event<std::int64_t /*delta*/>;
+    using OnClaimedHandler = engine::Event<bool /*hasErrors*/, bool /*claimed*/, bool /*skipped*/>;
+    static inline OnGetPlayerInfo GetPlayerInfoEvent;
+    static inline OnUpdatePlayerInfo UpdatePlayerInfoEvent;
+    static inline OnChangedCoinAmountHandler ChangedCoinAmountEvent;
+    static inline OnClaimedHandler OnClaimedEvent;
+
     PlayerDataController(Notice notice, Question question);
 
     static PlayerDataController* Instance() { return instance.Get(); }
@@ -95,7 +107,7 @@ public:
     void ChangeEmail(const std::string& email, ServerHandler::Callback onFinished);
     void ChangePassword(const std::string& current, const std::string& fresh,
                         ServerHandler::Callback onFinished);
-    void UpdatesocialAvatarOnLeaderboard() {}
+    void UpdateSocialAvatarOnLeaderboard() {}
 
     static std::string PlatformText();
 

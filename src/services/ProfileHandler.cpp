@@ -6,6 +6,7 @@
 #include "economy/GoalHandler.h"
 #include "economy/LocationHandler.h"
 #include "engine/Log.h"
+#include "services/ChatLink.h"
 #include "services/CloudLeaderboardHandler.h"
 #include "services/PlayerDataController.h"
 #include "services/ServerHandler.h"
@@ -107,6 +108,7 @@ std::optional<std::string> ProfileHandler::SetSyncedData(const Json& map, const 
     if (CloudLeaderboardHandler* boards = CloudLeaderboardHandler::Instance()) {
         boards->CheckForPrize();
     }
+    ChatLink::ConnectAfterSync(userId);
     return std::nullopt;
 }
 

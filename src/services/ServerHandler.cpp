@@ -1,6 +1,13 @@
 #include "services/ServerHandler.h"
 
+#include "engine/Log.h"
+
 namespace spades {
+
+engine::Sequence ServerHandler::CheckLogin() {
+    engine::Log::Info("Local Login");
+    co_await engine::NextFrame{};
+}
 
 void ServerHandler::LoginAsCustom(const std::string&, const std::string&, Callback callback) {
     Answer(callback, ResponseType::Success);

@@ -11,6 +11,7 @@
 
 #include "engine/Object.h"
 #include "engine/Ref.h"
+#include "engine/Sequence.h"
 
 namespace spades {
 
@@ -34,6 +35,8 @@ public:
 
     virtual std::optional<std::string> UserId() const { return std::nullopt; }
     virtual std::string GetLogs() const { return ""; }
+    // Takes the sign-in state anew, a frame after it starts.
+    virtual engine::Sequence CheckLogin();
     virtual void FetchProfile() {}
     // Asks for the profile to be uploaded; the cloud form keeps a change that it can't send yet.
     virtual void UpdateProfile() {}
@@ -43,6 +46,8 @@ public:
     virtual void ForgotPassword(const std::string& email, Callback callback);
     virtual void LoginAsSocial(Callback callback) { Answer(callback, ResponseType::Success); }
     virtual void LoginOrLinkGamesPlatform(const std::string& /*authCode*/) {}
+    // Signs in with the account of the device's maker.
+    virtual void LoginAsDeviceAccount(Callback callback) { Answer(callback, ResponseType::Success); }
     virtual void LinkSocial(Callback callback) { Answer(callback, ResponseType::Success); }
     virtual void RegisterCustom(const std::string& name, const std::string& email,
                                 const std::string& password, Callback callback);

@@ -35,6 +35,7 @@ Item {
         Button { objectName: "Spill"; y: 320; width: 300; height: 60; text: "Spill" }
     }
     Item { objectName: "Table"; y: 1200; width: 1080; height: 720 }
+    Rectangle { objectName: "Later"; x: 700; y: 300; width: 100; height: 100; visible: false }
 }
 )";
 
@@ -119,6 +120,46 @@ TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheir
     EXPECT_EQ(heard.back(), "ann@example.org") << "each key is an edit";
     EXPECT_FALSE(driver.Handle("set Order Spades")["ok"].get<bool>());
     EXPECT_FALSE(driver.Handle("set Sound maybe")["ok"].get<bool>());
+}
+
+// Shows a part of the panel after some frames, as a screen shows a dialog.
+class Reveal : public engine::Object {
+public:
+    Reveal(engine::Group part, int frames) : part(std::move(part)), frames(frames) {}
+    void Update() override {
+        if (--frames == 0) {
+            part.SetVisible(true);
+        }
+    }
+    engine::Group part;
+    int frames;
+};
+
+TEST_F(DriverCommands, UntilRunsFramesUntilANamedPartShowsThatDidNotBefore) {
+    engine::Scene::Create<Reveal>(nullptr, panel->Find<engine::Group>("Later"), 30);
+    struct Case {
+        const char* command;
+        const char* shown;  // the part it stopped for, or none when its time ran out
+        double seconds;     // how long it ran
+    };
+    const Case cases[] = {
+        {"until 0.2 Close Deep Nothing", nullptr, 0.2},  // already shown, scrolled away, absent
+        {"until 2 Close Later", "Controls/Later", 0.3},  // shows half a second after the start
+        {"until 0.2 Later", nullptr, 0.2},               // shows already, so it is no news
+    };
+    for (const Case& each : cases) {
+        const double began = driver.Handle("advance 0")["time"].get<double>();
+        const auto answer = driver.Handle(each.command);
+        ASSERT_TRUE(answer["ok"].get<bool>()) << each.command << ": " << answer.dump();
+        EXPECT_EQ(answer["shown"].is_null(), each.shown == nullptr) << each.command << ": " << answer.dump();
+        if (each.shown != nullptr) {
+            EXPECT_EQ(answer["shown"], each.shown) << each.command;
+        }
+        EXPECT_NEAR(answer["time"].get<double>() - began, each.seconds, 0.05) << each.command;
+    }
+    for (const char* wrong : {"until", "until 2", "until soon Later", "until -1 Later"}) {
+        EXPECT_FALSE(driver.Handle(wrong)["ok"].get<bool>()) << wrong;
+    }
 }
 
 // Notes what lies under the pointer in each frame it is pressed, as a hand view does.

@@ -126,7 +126,8 @@ TEST_F(StoreFlow, APurchaseTakesTheCoinsAndTheTableTogetherAndTheNextStartFindsB
             Steps(driver, {tap});
             Send(driver, tap);  // a second tap lands on the popup that the first opened
             Steps(driver, {"advance 0.5"});
-            EXPECT_EQ(Seen(Send(driver, "look"), "Title").value("text", ""), each.title);
+            // The popup's title, not the store's heading under it.
+            EXPECT_EQ(Seen(Send(driver, "look"), "Panel/Title").value("text", ""), each.title);
             for (const char* answer : each.answers) {
                 Send(driver, std::string("tap ") + answer);
             }

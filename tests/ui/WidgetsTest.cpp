@@ -55,6 +55,9 @@ protected:
         return screen->Find<H>(name);
     }
 
+    // How many pixels of the window the scrolling picture is wide.
+    float HazePixels() const { return Part<engine::ScrollingImage>("Haze").SizeInPixels().x; }
+
     Ref<engine::Object> screen;
 };
 
@@ -186,11 +189,22 @@ TEST_F(Widgets, AnOffsetAnimatorScrollsItsPictureAtItsSpeedAndWrapsRound) {
         const auto animator = Scene::Create<spades::MaterialOffsetAnimator>(screen.Get(), haze, each.speed);
         Seconds(each.seconds);
         EXPECT_NEAR(animator->Offset().x, each.offset, 0.01f);
-        EXPECT_NEAR(haze.TextureOffset().x, animator->Offset().x, 1e-5f) << "the picture shows the offset";
+        EXPECT_NEAR(haze.TextureOffset().x, animator->Offset().x, 0.5 / HazePixels())
+            << "the picture shows the offset to the nearest pixel of the window";
         EXPECT_EQ(haze.TextureOffset().y, 0);
         Scene::Destroy(animator);
         Frames(1);
     }
+}
+
+TEST_F(Widgets, AnOffsetAnimatorLeavesThePictureAloneUntilItHasMovedByAPixelOfTheWindow) {
+    const auto haze = Part<engine::ScrollingImage>("Haze");
+    const float pixel = 1.0f / HazePixels();
+    const auto animator = Scene::Create<spades::MaterialOffsetAnimator>(screen.Get(), haze, pixel);
+    Seconds(0.4);
+    EXPECT_EQ(haze.TextureOffset().x, 0) << "under half a pixel, so nothing to draw again";
+    Seconds(0.8);
+    EXPECT_NEAR(haze.TextureOffset().x, pixel, pixel / 100) << "one whole pixel on";
 }
 
 TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThereIsNone) {

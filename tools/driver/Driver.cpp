@@ -20,6 +20,7 @@
 
 #include "SceneLook.h"
 #include "TableState.h"
+#include "Watch.h"
 #include "ads/AdManager.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
@@ -201,7 +202,7 @@ const Driver::Command Driver::kCommands[] = {
     {"clear", &Driver::Clear},     {"logout", &Driver::Logout},
     {"ads", &Driver::Ads},         {"register", &Driver::Register},
     {"window", &Driver::Window},   {"frames", &Driver::Frames},
-    {"table", &Driver::Table},
+    {"table", &Driver::Table},     {"until", &Driver::Until},
 };
 
 Driver::Answer Driver::Handle(std::string_view line) {
@@ -251,6 +252,28 @@ Driver::Answer Driver::Advance(const Words& words, std::string_view) {
     }
     Answer answer = Ok();
     answer["time"] = engine::Time::Real();
+    return answer;
+}
+
+// `until SECONDS NAME...`: runs frames as `advance` does until one of the named parts of the screen
+// shows that did not show the frame before, for at most SECONDS. The answer's "shown" is that part's
+// path, or null when the time ran out first. A player who waits for the next thing to do asks this
+// instead of looking again and again.
+Driver::Answer Driver::Until(const Words& words, std::string_view) {
+    const auto seconds = words.size() >= 3 ? Number(words[1]) : std::nullopt;
+    if (!seconds || *seconds < 0 || *seconds > kLongestAdvance) {
+        return Error("until takes a number of seconds from 0 to 3600 and the names to wait for");
+    }
+    Watch watch(Words(words.begin() + 2, words.end()));
+    const auto frames = static_cast<long>(std::lround(*seconds / engine::Runtime::kFrameSeconds));
+    std::string shown;
+    for (long i = 0; i < frames && shown.empty() && !engine::Runtime::Instance().QuitRequested(); ++i) {
+        Frame();
+        shown = watch.NewlyShown();
+    }
+    Answer answer = Ok();
+    answer["time"] = engine::Time::Real();
+    answer["shown"] = shown.empty() ? Answer() : Answer(shown);
     return answer;
 }
 
@@ -578,17 +601,27 @@ constexpr OpenableScreen kOpenableScreens[] = {
     {"SmackTalkPicker", &ShowPhrases<spades::SmackTalk::DisplayMode::Selected>},
 };
 
+// The answer's "build_ms" is how long the screen took to be made and to start, in its first frame.
 Driver::Answer Driver::Open(const Words& words, std::string_view) {
     for (const OpenableScreen& screen : kOpenableScreens) {
         if (words.size() == 2 && screen.name == words[1]) {
+            QElapsedTimer building;
+            building.start();
             if (!screen.show()) {
                 return Error("the screen '" + words[1] + "' could not be made");
             }
+            const auto made = building.nsecsElapsed();
             Frame();
-            return Ok();
+            Answer answer = Ok();
+            answer["build_ms"] = static_cast<double>(made) / kNanosecondsPerMillisecond + frameWork.back();
+            return answer;
         }
     }
-    return Error("open takes the name of a screen the driver knows");
+    std::string known;
+    for (const OpenableScreen& screen : kOpenableScreens) {
+        known += (known.empty() ? "" : " ") + std::string(screen.name);
+    }
+    return Error("open takes the name of a screen the driver knows: " + known);
 }
 
 // The game's own work per frame since the last time this was asked (the frame step, without the wait

@@ -28,6 +28,7 @@ private:
     static const Command kCommands[];
 
     Answer Advance(const Words& words, std::string_view rest);
+    Answer Until(const Words& words, std::string_view rest);
     Answer Look(const Words& words, std::string_view rest);
     Answer Tap(const Words& words, std::string_view rest);
     Answer Type(const Words& words, std::string_view rest);

@@ -1,7 +1,9 @@
 #include "SceneLook.h"
 
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
@@ -13,35 +15,65 @@
 namespace driver {
 namespace {
 
-bool Has(const QQuickItem& item, const char* property) {
-    return item.metaObject()->indexOfProperty(property) >= 0;
+// Where a kind of item keeps what the look reports of it, found once per class: a look asks the same
+// few classes for the same few properties hundreds of times.
+struct Properties {
+    int text = -1, checked = -1, checkable = -1, from = -1, to = -1, value = -1, currentIndex = -1,
+        currentText = -1, echoMode = -1;
+};
+
+const Properties& PropertiesOf(const QMetaObject* kind) {
+    static std::unordered_map<const QMetaObject*, Properties> known;
+    const auto [at, isNew] = known.try_emplace(kind);
+    if (isNew) {
+        Properties& p = at->second;
+        p.text = kind->indexOfProperty("text");
+        p.checked = kind->indexOfProperty("checked");
+        p.checkable = kind->indexOfProperty("checkable");
+        p.from = kind->indexOfProperty("from");
+        p.to = kind->indexOfProperty("to");
+        p.value = kind->indexOfProperty("value");
+        p.currentIndex = kind->indexOfProperty("currentIndex");
+        p.currentText = kind->indexOfProperty("currentText");
+        p.echoMode = kind->indexOfProperty("echoMode");
+    }
+    return at->second;
+}
+
+QVariant Read(const QQuickItem& item, int index) {
+    return item.metaObject()->property(index).read(&item);
 }
 
 // The value a control shows: a switch's state, a slider's value, a dropdown's choice, a field's text.
-nlohmann::ordered_json ValueOf(const QQuickItem& item) {
-    if (Has(item, "checked") && item.property("checkable").toBool()) {
-        return item.property("checked").toBool();
+nlohmann::ordered_json ValueOf(const QQuickItem& item, const Properties& p) {
+    if (p.checked >= 0 && p.checkable >= 0 && Read(item, p.checkable).toBool()) {
+        return Read(item, p.checked).toBool();
     }
-    if (Has(item, "from") && Has(item, "to") && Has(item, "value")) {
-        return item.property("value").toDouble();
+    if (p.from >= 0 && p.to >= 0 && p.value >= 0) {
+        return Read(item, p.value).toDouble();
     }
-    if (Has(item, "currentIndex") && Has(item, "currentText")) {
-        return item.property("currentText").toString().toStdString();
+    if (p.currentIndex >= 0 && p.currentText >= 0) {
+        return Read(item, p.currentText).toString().toStdString();
     }
-    if (Has(item, "echoMode") && Has(item, "text")) {
-        return item.property("text").toString().toStdString();
+    if (p.echoMode >= 0 && p.text >= 0) {
+        return Read(item, p.text).toString().toStdString();
     }
     return nullptr;
 }
 
-std::vector<QQuickItem*> InDrawingOrder(QQuickItem* item) {
-    std::vector<QQuickItem*> children;
-    for (QQuickItem* child : item->childItems()) {
-        children.push_back(child);
+// The children in drawing order: by z, and in the order they were made among equals.
+QList<QQuickItem*> InDrawingOrder(const QQuickItem* item) {
+    QList<QQuickItem*> children = item->childItems();
+    const bool stacked = std::ranges::any_of(
+        children, [&children](const QQuickItem* child) { return child->z() != children.front()->z(); });
+    if (stacked) {
+        std::ranges::stable_sort(children, {}, [](const QQuickItem* child) { return child->z(); });
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
     return children;
+}
+
+bool Shown(const QQuickItem& item) {
+    return item.isVisible() && item.opacity() > 0;
 }
 
 std::string Join(const std::string& path, const std::string& name) {
@@ -95,11 +127,16 @@ bool Outside(const Seen& seen, const QRectF& clip) {
 
 // `clip` is the part of the canvas that the item's clipping ancestors let through.
 void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vector<Seen>& out) {
-    if (!item->isVisible() || item->opacity() <= 0) {
+    if (!Shown(*item)) {
         return;
     }
-    QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
-    const QRectF rect = item->mapRectToItem(canvas, QRectF(0, 0, item->width(), item->height()));
+    const QString& name = item->objectName();
+    // Only a named or clipping item needs its place on the canvas.
+    QRectF rect;
+    if (!name.isEmpty() || item->clip()) {
+        QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();
+        rect = item->mapRectToItem(canvas, QRectF(0, 0, item->width(), item->height()));
+    }
     if (item->clip()) {
         clip = clip.intersected(rect);
     }
@@ -113,20 +150,20 @@ void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vec
         }
         return;
     }
-    const std::string name = item->objectName().toStdString();
-    const std::string path = name.empty() ? parentPath : Join(parentPath, name);
-    if (!name.empty()) {
+    const std::string path = name.isEmpty() ? parentPath : Join(parentPath, name.toStdString());
+    if (!name.isEmpty()) {
         Seen seen;
         seen.path = path;
-        if (Has(*item, "text")) {
-            seen.text = item->property("text").toString().toStdString();
+        const Properties& properties = PropertiesOf(item->metaObject());
+        if (properties.text >= 0) {
+            seen.text = Read(*item, properties.text).toString().toStdString();
         }
         seen.enabled = item->isEnabled();
         seen.x = static_cast<float>(rect.x());
         seen.y = static_cast<float>(rect.y());
         seen.width = static_cast<float>(rect.width());
         seen.height = static_cast<float>(rect.height());
-        seen.value = ValueOf(*item);
+        seen.value = ValueOf(*item, properties);
         seen.item = item;
         seen.clippedOut = Outside(seen, clip);
         out.push_back(std::move(seen));
@@ -138,8 +175,12 @@ void Walk(QQuickItem* item, const std::string& parentPath, QRectF clip, std::vec
 
 // Lays out what is waiting to be laid out, innermost first, as a frame drawn on screen would before it
 // is seen: rows and columns place their children only then, and the driver draws no frames. Innermost
-// first, so that a column sized by the rows inside it is laid out once they are.
+// first, so that a column sized by the rows inside it is laid out once they are. What is hidden is left
+// for when it shows.
 void Polish(QQuickItem* item) {
+    if (!Shown(*item)) {
+        return;
+    }
     for (QQuickItem* child : item->childItems()) {
         Polish(child);
     }
@@ -147,7 +188,7 @@ void Polish(QQuickItem* item) {
 }
 
 QQuickItem* Topmost(QQuickItem* item, QPointF canvasPoint) {
-    if (!item->isVisible() || item->opacity() <= 0) {
+    if (!Shown(*item)) {
         return nullptr;
     }
     QQuickItem* canvas = engine::Runtime::Instance().CanvasRoot();

@@ -1,26 +1,18 @@
 #include "sim/SimOptions.h"
 
-#include <charconv>
 #include <limits>
 #include <map>
 
+#include "options/ReadNumber.h"
+
 namespace spades::sim {
+
+using tools::ReadNumber;
 
 namespace {
 
 constexpr std::size_t kRuleDigits = 12;
 constexpr int kMostBlindBooks = 13;
-
-template <class T>
-std::optional<T> ReadNumber(std::string_view text, T least, T most) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [next, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || next != end || value < least || value > most) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 int TargetOf(char digit) {
     switch (digit) {

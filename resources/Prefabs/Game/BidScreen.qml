@@ -22,6 +22,7 @@ Item {
             spacing: Theme.spacing
 
             Heading {
+                objectName: "Title"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Your Bid"
             }
@@ -30,12 +31,12 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.textSecondary
-                text: "Partner's Bid: -- - Poss: --"
+                text: ""
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
-                Label { anchors.verticalCenter: parent.verticalCenter; text: "Books" }
+                Label { objectName: "booksTitle"; anchors.verticalCenter: parent.verticalCenter; text: "Books" }
                 Text {
                     objectName: "booksText"
                     anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +58,7 @@ Item {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.spacing
-                Label { anchors.verticalCenter: parent.verticalCenter; text: "Possibles" }
+                Label { objectName: "possiblesTitle"; anchors.verticalCenter: parent.verticalCenter; text: "Possibles" }
                 Text {
                     objectName: "possiblesText"
                     anchors.verticalCenter: parent.verticalCenter

@@ -76,6 +76,7 @@ Item {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
                     Text {
+                        objectName: "title" + modelData.side
                         text: modelData.title
                         font.family: Theme.bodyFont
                         font.weight: Font.Bold
@@ -98,7 +99,7 @@ Item {
                     columns: 2
                     columnSpacing: Theme.spacing
                     rowSpacing: Theme.spacingSmall
-                    Label { text: "Books"; font.pixelSize: Theme.fontSmall; color: Theme.textSecondary }
+                    Label { objectName: "booksLabel" + modelData.side; text: "Books"; font.pixelSize: Theme.fontSmall; color: Theme.textSecondary }
                     Text {
                         objectName: "Books" + modelData.side
                         text: "0/?"

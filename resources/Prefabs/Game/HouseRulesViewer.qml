@@ -31,6 +31,7 @@ Popup {
         spacing: Theme.spacingSmall
 
         Heading {
+            objectName: "Title"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "House Rules"
         }
@@ -45,6 +46,7 @@ Popup {
                 radius: Theme.fieldRadius
                 color: index % 2 === 0 ? Theme.pill : "transparent"
                 Label {
+                    objectName: modelData.label + "Title"
                     x: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     maximumLineCount: 1
@@ -57,7 +59,7 @@ Popup {
                     anchors.right: parent.right
                     anchors.rightMargin: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
-                    text: "OFF"
+                    text: ""
                     font.family: Theme.headingFont
                     font.weight: Font.Bold
                     font.pixelSize: Theme.fontBody
@@ -72,7 +74,7 @@ Popup {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spacingSmall
-                Label { text: "High deuce"; color: Theme.textSecondary; font.pixelSize: Theme.fontSmall }
+                Label { objectName: "highDeuceTitle"; text: "High deuce"; color: Theme.textSecondary; font.pixelSize: Theme.fontSmall }
                 Image {
                     objectName: "highDeuce"
                     width: viewer.cardWidth
@@ -84,7 +86,7 @@ Popup {
             Column {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: Theme.spacingSmall
-                Label { text: "Under the jokers"; color: Theme.textSecondary; font.pixelSize: Theme.fontSmall }
+                Label { objectName: "cardsTitle"; text: "Under the jokers"; color: Theme.textSecondary; font.pixelSize: Theme.fontSmall }
                 Row {
                     objectName: "_cardsContainer"
                     spacing: -viewer.cardWidth / 3
@@ -100,7 +102,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: false
             spacing: Theme.spacingSmall
-            Label { text: "Closing in"; color: Theme.textSecondary }
+            Label { objectName: "timerTitle"; text: "Closing in"; color: Theme.textSecondary }
             Text {
                 objectName: "timer"
                 text: "5"

@@ -22,6 +22,7 @@ Item {
             spacing: Theme.spacing
 
             Heading {
+                objectName: "Title"
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: "Team Bid"
             }
@@ -32,7 +33,7 @@ Item {
                     objectName: "usBidText"
                     textFormat: Text.StyledText
                     horizontalAlignment: Text.AlignHCenter
-                    text: "<b>Us: 0</b>"
+                    text: ""
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.fontLarge
                     color: Theme.us
@@ -41,7 +42,7 @@ Item {
                     objectName: "themBidText"
                     textFormat: Text.StyledText
                     horizontalAlignment: Text.AlignHCenter
-                    text: "<b>Them: 0</b>"
+                    text: ""
                     font.family: Theme.bodyFont
                     font.pixelSize: Theme.fontLarge
                     color: Theme.them

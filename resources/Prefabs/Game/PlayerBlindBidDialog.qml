@@ -10,10 +10,12 @@ Popup {
         spacing: Theme.spacing
 
         Heading {
+            objectName: "Title"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Go Blind?"
         }
         Label {
+            objectName: "Message"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary

@@ -13,10 +13,12 @@ Popup {
         spacing: Theme.spacing
 
         Heading {
+            objectName: "Title"
             anchors.horizontalCenter: parent.horizontalCenter
             text: "Renege!"
         }
         Label {
+            objectName: "Message"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             color: Theme.textSecondary
@@ -38,6 +40,7 @@ Popup {
                         sourceSize.height: height
                     }
                     Label {
+                        objectName: modelData.image + "Caption"
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: modelData.caption
                         color: Theme.textSecondary

@@ -31,16 +31,18 @@ Popup {
         Heading {
             objectName: "header"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: "Results - Hand 1"
+            text: ""
         }
 
         Row {
             width: parent.width
             Item { width: sheet.labelWidth; height: sheet.rowHeight }
             Repeater {
-                model: [{ title: "US", colour: Theme.us }, { title: "THEM", colour: Theme.them }]
+                model: [{ name: "usTitle", title: "US", colour: Theme.us },
+                        { name: "themTitle", title: "THEM", colour: Theme.them }]
                 delegate: Text {
                     required property var modelData
+                    objectName: modelData.name
                     width: (parent.width - sheet.labelWidth) / 2
                     height: sheet.rowHeight
                     horizontalAlignment: Text.AlignHCenter
@@ -70,6 +72,7 @@ Popup {
                     width: sheet.labelWidth - Theme.spacing
                     height: parent.height
                     verticalAlignment: Text.AlignVCenter
+                    objectName: row.modelData.cell + "Title"
                     maximumLineCount: 1
                     text: row.modelData.title
                     color: Theme.textSecondary
@@ -106,7 +109,7 @@ Popup {
                 sourceSize.width: width
                 sourceSize.height: height
             }
-            Label { anchors.verticalCenter: parent.verticalCenter; text: "Coins earned" }
+            Label { objectName: "coinsEarnedTitle"; anchors.verticalCenter: parent.verticalCenter; text: "Coins earned" }
             Text {
                 objectName: "coinsEarned"
                 anchors.verticalCenter: parent.verticalCenter
@@ -123,7 +126,7 @@ Popup {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: false
             spacing: Theme.spacingSmall
-            Label { text: "Next hand in" ; color: Theme.textSecondary }
+            Label { objectName: "timerTitle"; text: "Next hand in"; color: Theme.textSecondary }
             Text {
                 objectName: "timer"
                 text: "15"

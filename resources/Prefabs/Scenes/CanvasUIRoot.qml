@@ -12,7 +12,7 @@ Item {
         objectName: "Room"
         anchors.fill: parent
         source: "../../Images/Backgrounds/Room.svg"
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width * windowPixels, height * windowPixels)
     }
 
     // Moved by the game, a little each frame.

@@ -11,5 +11,7 @@ Rectangle {
         objectName: "SplashImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
+        // Drawn at the window's size, which is what the first frame waits for.
+        sourceSize: Qt.size(width * windowPixels, height * windowPixels)
     }
 }

@@ -51,7 +51,12 @@ bool GameSimulation::ComputerMovesHere(int seat) const {
 }
 
 void GameSimulation::SplitTeamBid(int team, int total, bool isBlind) {
-    const std::vector<int> members = teams[team].Members;
+    std::vector<int> members = teams[team].Members;
+    // Online, every device gives the larger half to the same player: the one the master's numbering seats
+    // first.
+    if (const MultiplayerDataController* online = Online()) {
+        std::ranges::sort(members, {}, [online](int seat) { return online->GetServerIndex(seat); });
+    }
     AddBidForPlayer(members[0], (total + 1) / 2, isBlind, 0);
     AddBidForPlayer(members[1], total / 2, isBlind, 0);
 }
@@ -241,8 +246,9 @@ Sequence GameSimulation::AwaitRemoteMove(int seat, Awaited awaited, bool* comput
     };
     co_await Until(arrivedOrTakenOver);
     StopSequence(timeOut);
-    if (performTimeoutAction || !MoveArrived(awaited)) {
-        performTimeoutAction = false;
+    // A move that came with the take-over counts: it was first in the relay's order.
+    performTimeoutAction = false;
+    if (!MoveArrived(awaited)) {
         *computerMoves = true;
     }
 }

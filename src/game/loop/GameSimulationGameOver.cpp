@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "ads/AdController.h"
+#include "data/DataFetcher.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/GoalHandler.h"
@@ -185,7 +186,12 @@ Sequence GameSimulation::ShowOwnWinStreak() {
 
 Sequence GameSimulation::ShowGameResult(int difference) {
     const Wording& title = difference > 0 ? kYouWin : difference < 0 ? kYouLose : kTie;
-    const TableScene::PopupRequest request{.kind = Popup::TitleAndPhrase, .title = title.Text()};
+    // A line to go with the result, picked by how far apart the scores ended.
+    const DataFetcher* phrases = DataFetcher::Instance();
+    const TableScene::PopupRequest request{
+        .kind = Popup::TitleAndPhrase,
+        .title = title.Text(),
+        .message = phrases != nullptr ? phrases->GetPhrase(difference) : ""};
     co_await table->ShowPopup(request);
 }
 

@@ -82,6 +82,8 @@ bool GameSimulation::IsLawfulOnlineMove(int seat, const Move& move) const {
 
 void GameSimulation::BeginOnlineTurn(Awaited awaited) {
     onlineTurn = awaited;
+    // Nothing has come for the new turn yet: what the last one counted is no move of this one.
+    ClearAwaited(awaited);
     if (MultiplayerDataController* online = Online()) {
         online->EnableTurn();
     }
@@ -178,7 +180,11 @@ Sequence GameSimulation::SettleOnlineMove(int seat, Awaited awaited, std::string
 
 Sequence GameSimulation::SendMove(int seat, Awaited awaited, std::string moveText, bool* computerMoves) {
     *computerMoves = false;
-    ClearAwaited(awaited);
+    // The turn's counted move came while this device made its own, which the relay's order has dropped on
+    // every device: the turn is over.
+    if (MoveArrived(awaited)) {
+        co_return;
+    }
     MultiplayerDataController* online = Online();
     // With no online game behind the screen the move counts at once, as it does alone in the room.
     if (!online || online->PlayCard(moveText)) {

@@ -1,6 +1,7 @@
 #include "game/table/PauseMenu.h"
 
 #include "data/LocalDataManager.h"
+#include "economy/CoinManager.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
@@ -82,6 +83,9 @@ void PauseMenu::OnButtonPressed(const std::string& name) {
 }
 
 void PauseMenu::ExitConfirmed() {
+    if (CoinManager* wallet = CoinManager::Instance(); wallet && game.online) {
+        wallet->DebitCoins(kOnlineExitCost);
+    }
     AnalyticsController::LogEvent("GP_Pause_ExitGame_submit");
     const std::function<void()> exit = game.exitTable;
     SetInstance({});

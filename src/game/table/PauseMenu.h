@@ -20,10 +20,12 @@ public:
     static constexpr auto kAudioEventScreen = "GP_Pause";
     static constexpr Wording kOnlineSureTitle{"PauseMenu", "OnlineSureTitle",
                                               "You'll lose 300 coins if you exit. Are you sure?"};
+    // Leaving an online table before its end costs the player this many coins.
+    static constexpr int kOnlineExitCost = 300;
     static constexpr Wording kOnlineTitle{"PauseMenu", "OnlineTitle", "Exit Game?"};
 
     // What the menu needs of the running game: whether it is online, and how to leave its table once the
-    // player has confirmed (online, with the 300 coins it costs).
+    // player has confirmed.
     struct Game {
         bool online = false;
         std::function<void()> exitTable;

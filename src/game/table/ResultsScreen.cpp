@@ -22,6 +22,9 @@ namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<ResultsScreen>();
 
+// A coin-game button that has paid out stays in view, dimmed.
+constexpr float kSpentButtonOpacity = 0.5F;
+
 constexpr Wording kSummaryHeader{"Results", "SummaryHeader", "Game Summary"};
 constexpr Wording kHandHeader{"Results", "HandHeader", "Results - Hand {}"};
 // The game's share: "won" or "lost", the hands, a plural ending when there were two or more, the scores.
@@ -115,8 +118,7 @@ engine::Sequence ResultsScreen::Showing(PlayHand scores, std::vector<Team> teams
         Find<engine::Group>("earnCoinsButton").SetVisible(false);
     }
     TotalCoinsEarned += coinsEarned;
-    Find<engine::Text>("coinsEarned")
-        .SetText(TotalCoinsEarned < 1 ? std::string("0") : std::to_string(TotalCoinsEarned));
+    ShowCoinsEarned();
     Fill(scores, teams);
 
     const Column& mine = columns[myTeamID == 1 ? 1 : 0];
@@ -180,17 +182,45 @@ void ResultsScreen::LogGameEnd(int adsWatched, int handsPlayed) const {
     AnalyticsController::LogCustomEvent(online ? "multiplayerGameEnd" : "singleplayerGameEnd", parameters);
 }
 
+void ResultsScreen::ShowCoinsEarned() const {
+    Find<engine::Text>("coinsEarned")
+        .SetText(TotalCoinsEarned < 1 ? std::string("0") : std::to_string(TotalCoinsEarned));
+}
+
 void ResultsScreen::ShareButtonPressed() {
+    engine::Log::Info("Sharing: {}", shareMessage);
     IntentShare::Share(shareMessage);
+}
+
+void ResultsScreen::OnFreeCoinsPressed() {
+    AnalyticsController::LogEvent(isGameOver ? "GameSummary_EMC_but" : "Results_EMC_but");
+    if (!ShowCoinGame) {
+        return;
+    }
+    const engine::Ref<ResultsScreen> self(*this);
+    ShowCoinGame([self](int paidOut) {
+        // The coin game has credited the wallet itself; the game's total counts them even when the sheet
+        // has closed meanwhile.
+        TotalCoinsEarned += paidOut;
+        if (!self) {
+            return;
+        }
+        if (TotalCoinsEarned > 0) {
+            self->ShowCoinsEarned();
+        }
+        if (paidOut > 0) {
+            const auto button = self->Find<engine::Button>("earnCoinsButton");
+            button.SetInteractable(false);
+            button.SetOpacity(kSpentButtonOpacity);
+        }
+    });
 }
 
 void ResultsScreen::OnButtonPressed(const std::string& name) {
     if (name == "Close") {
         CloseButtonPressed();
     } else if (name == "earnCoinsButton") {
-        if (ShowCoinGame) {
-            ShowCoinGame();
-        }
+        OnFreeCoinsPressed();
     } else if (name == "Share") {
         ShareButtonPressed();
     } else if (name == "Screenshot") {

@@ -37,8 +37,10 @@ public:
     static void ResetVars() { TotalCoinsEarned = 0; }
     // The store page that the share text points to; a setting of the build.
     static std::string StorePage;
-    // Opens the rewarded-video coin game, which is built on the table; the program sets it.
-    static inline std::function<void()> ShowCoinGame;
+    // Opens the rewarded-video coin game, which is built on the table, and reports the coins it paid out
+    // once it ends; the program sets it.
+    using CoinGameEnd = std::function<void(int paidOut)>;
+    static inline std::function<void(CoinGameEnd)> ShowCoinGame;
 
     explicit ResultsScreen(bool online = false) : online(online) {}
 
@@ -48,6 +50,9 @@ public:
                           bool isGameOver, int coinsEarned, int handCount, int adsWatched = 0);
     void CloseButtonPressed() { isShowing = false; }
     void ShareButtonPressed();
+    // The coin game's button: the coins it pays count into the game's total, and once it has paid the
+    // button is spent.
+    void OnFreeCoinsPressed();
     // The game summary's report: how the game went, with the ads seen and the hands played.
     void LogGameEnd(int adsWatched, int handsPlayed) const;
 
@@ -60,6 +65,7 @@ protected:
     void OnButtonPressed(const std::string& name) override;
 
 private:
+    void ShowCoinsEarned() const;
     void Fill(const PlayHand& scores, const std::vector<Team>& teams);
     engine::Sequence Showing(PlayHand scores, std::vector<Team> teams, int myTeamID, bool gameOver,
                              int coinsEarned, int handCount, int adsWatched);

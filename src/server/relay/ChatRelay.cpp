@@ -72,8 +72,8 @@ void ChatRelay::Deliver(ConnectionId id, std::string text) {
     to.link->Send(std::move(text));
 }
 
-void ChatRelay::Deliver(ConnectionId id, const RelayEvent& event) {
-    Deliver(id, protocol::WriteRelayEvent(event));
+void ChatRelay::Deliver(ConnectionId id, RelayEvent event) {
+    Deliver(id, protocol::WriteRelayEvent(std::move(event)));
 }
 
 void ChatRelay::Refuse(ConnectionId id, RelayError error, bool close) {

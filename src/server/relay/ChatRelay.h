@@ -55,12 +55,12 @@ private:
     };
 
     // The requests, each once the connection is known.
-    void Handle(ConnectionId id, Connection& from, const protocol::RelayRequest& request);
+    void Handle(ConnectionId id, Connection& from, protocol::RelayRequest& request);
     void Connect(ConnectionId id, Connection& from, const protocol::RelayConnect& request);
     void Admitted(ConnectionId id, const std::string& user, RelayVerdict verdict);
     void Subscribe(ConnectionId id, Connection& from, const protocol::RelaySubscribe& request);
     void Unsubscribe(ConnectionId id, Connection& from, const protocol::RelayUnsubscribe& request);
-    void Publish(ConnectionId id, Connection& from, const protocol::RelayPublish& request);
+    void Publish(ConnectionId id, Connection& from, protocol::RelayPublish& request);
     void SendPrivate(ConnectionId id, Connection& from, const protocol::RelaySendPrivate& request);
     void ChangeFriends(ConnectionId id, Connection& from, const protocol::RelayFriends& request);
     void SetStatus(Connection& from, int status);
@@ -72,7 +72,7 @@ private:
 
     // Queues a frame, or marks a reader that has fallen too far behind for dropping.
     void Deliver(ConnectionId id, std::string text);
-    void Deliver(ConnectionId id, const protocol::RelayEvent& event);
+    void Deliver(ConnectionId id, protocol::RelayEvent event);
     void Refuse(ConnectionId id, protocol::RelayError error, bool close);
 
     void Drop(ConnectionId id, std::string_view reason);

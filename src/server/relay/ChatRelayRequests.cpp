@@ -13,7 +13,7 @@ namespace server {
 
 using namespace protocol;
 
-void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& request) {
+void ChatRelay::Handle(ConnectionId id, Connection& from, RelayRequest& request) {
     // A device whose id is still being checked may be probed meanwhile; its answer is only a sign of life.
     if (from.user.empty() && !std::holds_alternative<RelayConnect>(request) &&
         !std::holds_alternative<RelayProbeAnswer>(request)) {
@@ -24,7 +24,7 @@ void ChatRelay::Handle(ConnectionId id, Connection& from, const RelayRequest& re
                    [&](const RelayConnect& r) { Connect(id, from, r); },
                    [&](const RelaySubscribe& r) { Subscribe(id, from, r); },
                    [&](const RelayUnsubscribe& r) { Unsubscribe(id, from, r); },
-                   [&](const RelayPublish& r) { Publish(id, from, r); },
+                   [&](RelayPublish& r) { Publish(id, from, r); },
                    [&](const RelaySendPrivate& r) { SendPrivate(id, from, r); },
                    [&](const RelayFriends& r) { ChangeFriends(id, from, r); },
                    [&](const RelaySetStatus& r) { SetStatus(from, r.status); },
@@ -128,7 +128,7 @@ void ChatRelay::LeaveChannel(ConnectionId id, const Connection& from, std::strin
     }
 }
 
-void ChatRelay::Publish(ConnectionId id, Connection& from, const RelayPublish& request) {
+void ChatRelay::Publish(ConnectionId id, Connection& from, RelayPublish& request) {
     const auto subscribers = channels.Subscribers(request.channel);
     const auto isSender = [id](const RelaySubscriber& subscriber) { return subscriber.connection == id; };
     if (std::ranges::none_of(subscribers, isSender)) {
@@ -136,9 +136,10 @@ void ChatRelay::Publish(ConnectionId id, Connection& from, const RelayPublish& r
                false);
         return;
     }
-    // The relay names the sender; nothing in the message can claim to be from somebody else.
-    const std::string text =
-        WriteRelayEvent(RelayEvent{RelayChannelMessage{request.channel, from.user, request.message}});
+    // The relay names the sender; nothing in the message can claim to be from somebody else. The message is
+    // written once for all and moved, not copied, into the frame.
+    const std::string text = WriteRelayEvent(
+        RelayEvent{RelayChannelMessage{request.channel, from.user, std::move(request.message)}});
     for (const RelaySubscriber& subscriber : subscribers) {
         Deliver(subscriber.connection, text);
     }

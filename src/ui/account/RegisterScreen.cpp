@@ -40,7 +40,7 @@ void RegisterScreen::Start() {
     if (save == nullptr) {
         return;
     }
-    if (!save->BackupName.empty()) {
+    if (!save->BackupName.empty() && save->BackupName != LocalDataManager::kNoName) {
         displayNameInput.SetText(save->BackupName);
     }
     if (!save->SavedPlayer.email.empty()) {

@@ -33,12 +33,9 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-DynamicLinkHandler::DynamicLinkHandler(MultiplayerHandler& transport, std::string website)
-    : transport(transport), website(std::move(website)) {
-    while (!this->website.empty() && this->website.back() == '/') {
-        this->website.pop_back();
-    }
-}
+DynamicLinkHandler::DynamicLinkHandler(MultiplayerHandler& transport, DynamicLinkSettings settings,
+                                       std::unique_ptr<platform::DynamicLinks> service)
+    : transport(transport), settings(std::move(settings)), service(std::move(service)) {}
 
 DynamicLinkHandler::~DynamicLinkHandler() {
     if (current == this) {
@@ -88,6 +85,11 @@ std::optional<InviteLink> DynamicLinkHandler::Parse(std::string_view link, std::
     return InviteLink{slot, std::string(user)};
 }
 
+void DynamicLinkHandler::ReceiveLink(const std::string& link) {
+    engine::OnCompleted(*this, service->ReadLink(link),
+                        [this](const std::string& read) { OnDynamicLink(read); });
+}
+
 void DynamicLinkHandler::OnDynamicLink(const std::string& link) {
     engine::Log::Info("Received dynamic link {}", Trimmed(link));
     const auto invite = Parse(link, DeepLink());
@@ -123,6 +125,52 @@ void DynamicLinkHandler::ConsumeInvite() {
     }
     SlotIndex = 0;
     InviterUserId.clear();
+}
+
+std::string DynamicLinkHandler::LongLink(const std::string& key) const {
+    const std::pair<std::string_view, std::string> query[] = {
+        {"afl", ""},
+        {"amv", "0"},
+        {"apn", settings.BundleID},
+        {"ibi", settings.BundleID},
+        {"ifl", ""},
+        {"ipfl", ""},
+        {"efr", "1"},
+        {"isi", settings.AppStoreID},
+        {"link", settings.DeepLink + key},
+    };
+    std::string link = settings.BaseLink;
+    char separator = '?';
+    for (const auto& [name, value] : query) {
+        link += separator;
+        link += name;
+        link += '=';
+        link += value;
+        separator = '&';
+    }
+    return link;
+}
+
+void DynamicLinkHandler::GenerateDynamicLink(int slot, const std::string& userId, LinkCallback callback) {
+    StartSequence(MakeShortLink(std::to_string(slot) + "/" + userId, std::move(callback)));
+}
+
+engine::Sequence DynamicLinkHandler::MakeShortLink(std::string key, LinkCallback callback) {
+    if (const auto made = generatedShortLinks.find(key); made != generatedShortLinks.end()) {
+        callback(made->second);
+        co_return;
+    }
+    const std::string longLink = LongLink(key);
+    const auto shortLink = co_await service->GetShortLink(longLink);
+    if (!shortLink) {
+        engine::Log::Error("GetShortLinkAsync was canceled.");
+        callback(longLink);
+        co_return;
+    }
+    engine::Log::Info("Generated short link {}", shortLink.Value());
+    // Kept before the callback runs, which may end this handler.
+    generatedShortLinks[key] = shortLink.Value();
+    callback(shortLink.Value());
 }
 
 void DynamicLinkHandler::ShowInvitePopup(const Json& invitation) const {

@@ -80,6 +80,25 @@ void ProfileMenu::Awake() {
 void ProfileMenu::Start() {
     FadingScreen::Start();
     LoadPlayerData();
+    updatePlayerInfoHandler = PlayerDataController::UpdatePlayerInfoEvent.Add(
+        *this, [this](bool hasErrors, const PlayerInfo& playerInfo) {
+            PlayerDataController_UpdatePlayerInfoEvent(hasErrors, playerInfo);
+        });
+}
+
+void ProfileMenu::OnDestroy() {
+    PlayerDataController::UpdatePlayerInfoEvent.Remove(updatePlayerInfoHandler);
+    FadingScreen::OnDestroy();
+}
+
+void ProfileMenu::PlayerDataController_UpdatePlayerInfoEvent(bool /*hasErrors*/,
+                                                             const PlayerInfo& playerInfo) {
+    nameInput.SetText(playerInfo.displayName);
+    emailInput.SetText(playerInfo.email);
+    locationInput.SetText(playerInfo.location);
+    numberInput.SetText(playerInfo.phoneNumber);
+    currentAvatarIndex = playerInfo.avatarIndex;
+    ReapplySocialAvatar(true);
 }
 
 engine::Sequence ProfileMenu::ShowScreen() {
@@ -98,7 +117,7 @@ void ProfileMenu::Update() {
 
 void ProfileMenu::LoadPlayerData() {
     const PlayerInfo& r = Record();
-    const std::string name = r.displayName == kEmptyName ? std::string() : r.displayName;
+    const std::string name = r.displayName == LocalDataManager::kNoName ? std::string() : r.displayName;
     shownName = name;
     playerName_Text.SetText(name);
     nameInput.SetText(name);
@@ -142,7 +161,7 @@ void ProfileMenu::SaveChanges() {
     const bool usesSocial = socialAvatarToggle.IsOn();
     if (r.usesSocialAvatar != usesSocial) {
         if (PlayerDataController* players = PlayerDataController::Instance()) {
-            players->UpdatesocialAvatarOnLeaderboard();
+            players->UpdateSocialAvatarOnLeaderboard();
         }
     }
     r.avatarIndex = currentAvatarIndex;

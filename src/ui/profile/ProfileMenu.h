@@ -23,7 +23,6 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ProfileMenu";
     static constexpr std::int32_t kHandOrderPrice = 5000;
     static constexpr int kHandOrders = 9;
-    static constexpr auto kEmptyName = "Enter your name";
     static constexpr Wording kNotEnoughTitle{"ProfileMenu", "NotEnoughTitle", "Not enough coins!"};
     static constexpr Wording kNotEnoughMessage{"ProfileMenu", "NotEnoughMessage",
                                                "You don't have enough coins"};
@@ -42,6 +41,9 @@ public:
     void OnLeftRightAvatarPressed(int dir);
     void PurchaseHandOrder();
     void LogProfileOptionEvent();
+    // A record the player-data controller reports: the form shows its texts and avatar, and the social
+    // picture as the saved record has it.
+    void PlayerDataController_UpdatePlayerInfoEvent(bool hasErrors, const PlayerInfo& playerInfo);
 
     int CurrentAvatarIndex() const { return currentAvatarIndex; }
 
@@ -49,6 +51,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void OnButtonPressed(const std::string& name) override;
 
 private:
@@ -93,6 +96,7 @@ private:
     engine::Dropdown handOrder;
     std::array<engine::Image, 4> suitOrderImages;
     int currentAvatarIndex = 0;
+    int updatePlayerInfoHandler = 0;
     bool passwordChangeRequested = false;
     bool hasLoggedOut = false;
     bool socialAvatarShown = false;

@@ -72,7 +72,7 @@ void ProfileMenu::ApplySocialAvatar(bool value, bool mayOpenStore) {
         self->rightButton.SetVisible(false);
         self->ChangeAvatar();
         if (PlayerDataController* players = PlayerDataController::Instance()) {
-            players->UpdatesocialAvatarOnLeaderboard();
+            players->UpdateSocialAvatarOnLeaderboard();
         }
         AnalyticsController::LogEvent("Profile_FbPic_ON");
     });

@@ -235,7 +235,7 @@ void AvatarsUI::LoadAvatar(bool setButtons) {
         if (setButtons) {
             self->SetButtons(false, false);
             if (PlayerDataController* players = PlayerDataController::Instance()) {
-                players->UpdatesocialAvatarOnLeaderboard();
+                players->UpdateSocialAvatarOnLeaderboard();
             }
         }
     });

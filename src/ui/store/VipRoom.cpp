@@ -261,7 +261,7 @@ void VipRoom::OnDestroy() {
     UploadRecord();
     if (PlayerDataController* players = PlayerDataController::Instance();
         players != nullptr && hasAvatarBlingChanged) {
-        players->UpdatesocialAvatarOnLeaderboard();
+        players->UpdateSocialAvatarOnLeaderboard();
     }
 }
 

@@ -18,7 +18,9 @@ public:
     void SetIsOn(bool value);
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value);
-    // The player's choice: sets the state, then raises OnToggle.
+    // The player's choice: sets the state, then raises OnToggle. A button of its own by name still
+    // reaches the object's handler.
+    using engine::Object::OnButtonPressed;
     void OnButtonPressed(bool value);
 
     engine::Event<bool> OnToggle;

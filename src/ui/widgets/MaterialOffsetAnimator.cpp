@@ -1,5 +1,7 @@
 #include "ui/widgets/MaterialOffsetAnimator.h"
 
+#include <cmath>
+
 #include "engine/Time.h"
 
 namespace spades {
@@ -16,7 +18,15 @@ void MaterialOffsetAnimator::Update() {
     } else if (offset.x < 0) {
         offset.x += 1;
     }
-    material.SetTextureOffset(offset);
+    const engine::Vec2 pixels = material.SizeInPixels();
+    const auto toPixels = [](float value, float across) {
+        return across >= 1 ? std::round(value * across) / across : value;
+    };
+    const engine::Vec2 step{toPixels(offset.x, pixels.x), toPixels(offset.y, pixels.y)};
+    if (step.x != shown.x || step.y != shown.y) {
+        material.SetTextureOffset(step);
+        shown = step;
+    }
 }
 
 }  // namespace spades

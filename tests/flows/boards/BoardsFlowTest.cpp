@@ -336,6 +336,7 @@ TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersS
 }
 
 TEST_F(BoardsFlow, ABoardWithNoWinsSaysSoAndShowsNoFirstPlace) {
+    RegisterAndWin(server->Url(), DeviceFolder("new"), "Neo", 0, 'n');
     auto driver = Start(DeviceFolder("new"));
     ASSERT_TRUE(
         Steps(*driver, {"tap Leaderboards", kSettle, "shot " + (shots / "boards-empty.png").string()}));

@@ -460,12 +460,15 @@ TEST_F(AccountJourney, ASocialSignInFindsItsAccountAgainAndOneThatGetsNoAnswerLe
 }
 
 TEST_F(AccountJourney, TheGamesPlatformLinksToTheSignedInAccountAndSignsBackInToItAfterALogOut) {
+    const fs::path settings = folder / "settings.json";
+    std::ofstream(settings) << Json{{"gamesPlatform", "on"}}.dump();
+    const std::vector<std::string> withGamesPlatform{"--settings", settings.string()};
     {
         Device tablet(server->Url(), DeviceFolder("tablet"), std::string(32, 't'));
         Register(tablet, "Ann", kEmail);
     }
     {
-        auto game = Start("tablet");
+        auto game = Start("tablet", withGamesPlatform);
         ASSERT_TRUE(Steps(*game, {"advance 3"}));
         EXPECT_EQ(Coins(*game), "1,000");
         EXPECT_EQ(game->ErrorOutput().find("games-platform link failed"), std::string::npos)
@@ -475,10 +478,17 @@ TEST_F(AccountJourney, TheGamesPlatformLinksToTheSignedInAccountAndSignsBackInTo
         EXPECT_EQ(Coins(*game), "0");
         EXPECT_EQ(game->Quit(), 0);
     }
-    auto game = Start("tablet");
+    auto game = Start("tablet", withGamesPlatform);
     ASSERT_TRUE(Steps(*game, {"advance 3"}));
     EXPECT_EQ(Coins(*game), "1,000") << "the games platform signed the device in to Ann's account";
     EXPECT_EQ(ProfileName(*game), "Ann");
+}
+
+TEST_F(AccountJourney, AFreshDeviceWithoutTheGamesPlatformStartsSignedOut) {
+    auto game = Start("phone");
+    ASSERT_TRUE(Steps(*game, {"advance 3"}));
+    EXPECT_EQ(ProfileName(*game), "(not registered)");
+    EXPECT_EQ(game->ErrorOutput().find("signed in successfully"), std::string::npos) << game->ErrorOutput();
 }
 
 enum class Failure { ServerDies, GameKilled };

@@ -2,13 +2,51 @@
 // its own data folder and signed in to an account of its own: by room code, by matchmaking and by an
 // invite link.
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <optional>
+
 #include "flows/lobby/OnlineDevices.h"
 
 namespace {
 
 using namespace online;
 
-using LobbyFlow = OnlineDevices;
+constexpr int kLongestAnswerMs = 10000;
+
+class LobbyFlow : public OnlineDevices {
+protected:
+    // Ann's private room waits for a friend in its second slot, and a second start of the game on Ben's data
+    // folder hands `link` over to the game already running there, which shows Ann's invitation.
+    void InviteThroughSlot1(const Player& ann, const Player& ben, const std::string& link) const {
+        ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
+        InviteSlot(ann, 1);
+        const std::string second = (DriverProcess::Programs() / "spades").string() + " '" + link +
+                                   "' --data-dir '" + ben.folder.string() + "' --server " + server->Url() +
+                                   " 2>/dev/null";
+        ASSERT_EQ(std::system(second.c_str()), 0);
+        ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 5))
+            << link << "\n"
+            << ben.game->ErrorOutput();
+        RunAll(1);
+    }
+
+    // A short link to `longLink`, made by the server's short-link route.
+    std::string ShortLinkTo(const std::string& longLink) const {
+        platform::ServerConnection connection(server->Url());
+        std::optional<platform::ServerConnection::Answer> made;
+        connection.Call("POST", "/links", Json{{"link", longLink}}, {},
+                        [&made](platform::ServerConnection::Answer answer) { made = std::move(answer); });
+        QElapsedTimer timer;
+        timer.start();
+        while (!made && timer.elapsed() < kLongestAnswerMs) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        EXPECT_TRUE(made && made->Ok()) << longLink;
+        return made ? platform::AnswerField(made->body, "shortLink", std::string()) : "";
+    }
+};
+
 TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     Player& ann = AddPlayer("Ann");
     Player& ben = AddPlayer("Ben");
@@ -121,18 +159,7 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
 TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin) {
     Player& ann = AddPlayer("Ann");
     Player& ben = AddPlayer("Ben");
-    ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
-    InviteSlot(ann, 1);
-
-    // A second start of the game on Ben's data folder hands the link over to the game already running.
-    const std::string link = std::string(kWebsite) + "/invited/1/" + ann.userId;
-    const std::string second = (DriverProcess::Programs() / "spades").string() + " '" + link +
-                               "' --data-dir '" + ben.folder.string() + "' --server " + server->Url() +
-                               " 2>/dev/null";
-    ASSERT_EQ(std::system(second.c_str()), 0);
-    ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 5))
-        << ben.game->ErrorOutput();
-    RunAll(1);
+    InviteThroughSlot1(ann, ben, std::string(kWebsite) + "/invited/1/" + ann.userId);
     EXPECT_EQ(ben.Text("MultiplayerRulesInvitation/Panel/header"), "Player 2 Invite");
     ben.Shot("rules-invitation");
     ben.Send("tap Accept");
@@ -141,7 +168,8 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
     ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
         << "the invitee is seated and ready\n"
         << ben.game->ErrorOutput();
-    ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
+    // The waiting room opens a moment after the host's confirmation, which may come on the last step.
+    ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerInvited"); }, 2));
     EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "Ben");
     EXPECT_TRUE(RunUntil([&] { return Seats(ben, "MultiplayerInvited")[3] == "Ann"; }, 6))
         << "the host's seats arrive";
@@ -154,6 +182,19 @@ TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin
     EXPECT_TRUE(RunUntil([&] { return !Enabled(ann, "MultiplayerInvite/Start"); }, 6));
     EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "");
     EXPECT_TRUE(ann.Shows("MultiplayerInvite/Invite1"));
+}
+
+// A short link stands for its invite only on the server: the game reads it there, and then the long link
+// that it leads to, before it takes the invite.
+TEST_F(LobbyFlow, AShortInviteLinkHandedToTheRunningGameOpensTheInvitation) {
+    Player& ann = AddPlayer("Ann");
+    Player& ben = AddPlayer("Ben");
+    const std::string longLink =
+        std::string(kWebsite) + "/l/?afl=&amv=0&efr=1&link=" + kWebsite + "/invited/1/" + ann.userId;
+    const std::string shortLink = ShortLinkTo(longLink);
+    ASSERT_TRUE(shortLink.starts_with(server->Url() + "/l/")) << shortLink;
+    InviteThroughSlot1(ann, ben, shortLink);
+    EXPECT_EQ(ben.Text("MultiplayerRulesInvitation/Panel/header"), "Player 2 Invite");
 }
 
 }  // namespace

@@ -78,13 +78,15 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
 
-    // A device past its start: the news popup that opens by itself and the first-launch explainer closed.
+    // A device past its start, with an account: the news popup that opens by itself and the first-launch
+    // explainer closed.
     std::unique_ptr<DriverProcess> StartDevice() {
         auto device =
             std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()}, folder);
         EXPECT_TRUE(Steps(*device, {kPastStart}));
         EXPECT_EQ(TextOf(*device, "Title0"), "Five Cities After Dark") << "the news opens at start";
-        EXPECT_TRUE(Steps(*device, {"tap Announcement/Panel/Close", kSettle, "tap Close", kSettle}));
+        EXPECT_TRUE(Steps(*device, {"tap Announcement/Panel/Close", kSettle, "tap Close", kSettle,
+                                    "register Ann ann@example.com correct-horse-7", kSettle}));
         return device;
     }
 
@@ -92,8 +94,8 @@ protected:
     fs::path folder;
 };
 
-// Each key opens its screen on top of whatever is open. The device has the guest account that the game
-// makes at its first start, so the profile and the boards open as for any player with an account.
+// Each key opens its screen on top of whatever is open. The device has an account, so the profile and the
+// boards open as for any registered player.
 TEST_F(NewsFlow, EveryRouterKeyOpensItsScreen) {
     auto device = StartDevice();
     DriverProcess& driver = *device;

@@ -1,4 +1,6 @@
+#include "data/DataFetcher.h"
 #include "game/loop/GameScreen.h"
+#include "support/FakeHttpClient.h"
 
 namespace spades::testing {
 namespace {
@@ -9,15 +11,22 @@ struct Ending {
     bool localTeamReaches;  // the test switch that sets the local team's score to the target
     int difference;         // how far the other side ends behind the one that reaches it
     const char* title;
+    const char* phrase;  // the line under the title, by how far apart the scores ended
     int coins;
 };
 
-TEST_F(GameOver, TheFirstHandsResultDecidesTitleCoinsAndStreak) {
+TEST_F(GameOver, TheFirstHandsResultDecidesTitlePhraseCoinsAndStreak) {
     const Ending endings[] = {
-        {true, 50, "YOU WIN!", 200},
-        {false, 50, "YOU LOSE!", 0},
-        {true, 0, "TIE!", 0},
+        {true, 50, "YOU WIN!", "Close one.", 200},
+        {false, 50, "YOU LOSE!", "So close.", 0},
+        {true, 0, "TIE!", "", 0},
     };
+    const auto phrases = engine::Scene::Create<DataFetcher>(
+        nullptr,
+        std::make_unique<spadestest::FakeHttpClient>(std::make_shared<spadestest::FakeHttpClient::Server>()),
+        "", "", BuildPlatform::Android);
+    phrases->WinCloseMessages = {"Close one."};
+    phrases->LossCloseMessages = {"So close."};
     for (const Ending& ending : endings) {
         SCOPED_TRACE(ending.title);
         journal = {};
@@ -30,6 +39,11 @@ TEST_F(GameOver, TheFirstHandsResultDecidesTitleCoinsAndStreak) {
         RunToGameOver();
         EXPECT_EQ(game->HandsPlayed(), 1);
         EXPECT_EQ(journal.CountTitled(ending.title), 1);
+        const auto result = std::ranges::find_if(
+            journal.popups,
+            [&ending](const TableScene::PopupRequest& shown) { return shown.title == ending.title; });
+        ASSERT_NE(result, journal.popups.end());
+        EXPECT_EQ(result->message, ending.phrase);
         EXPECT_EQ(journal.results.back().coinsEarned, ending.coins);
         EXPECT_EQ(game->playerWin, ending.coins > 0);
         // A win adds to the local team's streak; a loss or a tie starts the other side's.

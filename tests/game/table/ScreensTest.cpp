@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "TableScreen.h"
+#include "economy/CoinManager.h"
 #include "engine/Time.h"
 #include "game/rules/HouseRules.h"
 #include "game/table/HouseRulesViewer.h"
@@ -84,11 +85,15 @@ TEST_F(ScreensTest, LeavingFromThePauseMenuAsksFirstAndOnlyYesLeaves) {
         const char* answer;
         const char* question;
         int exits;
+        int coinsLeft;
     };
-    const Case cases[] = {{false, "No", PauseMenu::kSureTitle.own.data(), 0},
-                          {true, "Yes", PauseMenu::kOnlineSureTitle.own.data(), 1}};
+    const Case cases[] = {{false, "No", PauseMenu::kSureTitle.own.data(), 0, 1000},
+                          {false, "Yes", PauseMenu::kSureTitle.own.data(), 1, 1000},
+                          {true, "Yes", PauseMenu::kOnlineSureTitle.own.data(), 1, 700}};
+    const auto wallet = engine::Scene::Create<CoinManager>(nullptr);
     for (const Case& each : cases) {
         int exits = 0;
+        wallet->playerCoins = 1000;
         engine::Time::SetScale(each.online ? 1 : 0);
         auto menu = PauseMenu::ShowUI({.online = each.online, .exitTable = [&exits] { ++exits; }});
         Frames(40);
@@ -100,6 +105,8 @@ TEST_F(ScreensTest, LeavingFromThePauseMenuAsksFirstAndOnlyYesLeaves) {
         Press(*popup, each.answer);
         Frames(60);
         EXPECT_EQ(exits, each.exits) << each.answer;
+        EXPECT_EQ(wallet->playerCoins, each.coinsLeft)
+            << each.answer << (each.online ? " online" : " offline");
         EXPECT_EQ(static_cast<bool>(menu), each.exits == 0) << each.answer << ": the menu stays after no";
         if (menu) {
             EXPECT_EQ(menu->Find<engine::Text>("title").Value(), each.online ? "Exit Game?" : "Paused");
@@ -165,16 +172,34 @@ TEST_F(ScreensTest, TheScoreSheetFillsBothColumnsAndWritesTheShareText) {
     }
 }
 
-TEST_F(ScreensTest, TheScoreSheetsFreeCoinsOpensTheCoinGame) {
-    int opened = 0;
-    ResultsScreen::ShowCoinGame = [&opened] { ++opened; };
-    std::vector<Team> teams{Team(0), Team(1)};
-    auto sheet = ResultsScreen::ShowUI();
-    screen->StartSequence(sheet->Show(ScoredHand(), teams, 0, 250, false, 0, 1));
-    Frames(2);
-    Press(*sheet, "earnCoinsButton");
-    EXPECT_EQ(opened, 1);
+TEST_F(ScreensTest, CoinsFromTheCoinGameCountIntoTheGamesTotalAndSpendTheButton) {
+    struct Case {
+        int paidOut;
+        const char* shown;
+        bool buttonLeft;
+    };
+    const Case cases[] = {{0, "40", true}, {150, "190", false}};
+    for (const Case& each : cases) {
+        ResultsScreen::ResetVars();
+        ResultsScreen::CoinGameEnd end;
+        ResultsScreen::ShowCoinGame = [&end](ResultsScreen::CoinGameEnd onEnd) { end = std::move(onEnd); };
+        std::vector<Team> teams{Team(0), Team(1)};
+        auto sheet = ResultsScreen::ShowUI();
+        screen->StartSequence(sheet->Show(ScoredHand(), teams, 0, 250, false, 40, 1));
+        Frames(2);
+        Press(*sheet, "earnCoinsButton");
+        ASSERT_TRUE(end) << "the coin game opens";
+        end(each.paidOut);
+        const auto button = sheet->Find<engine::Button>("earnCoinsButton");
+        EXPECT_EQ(sheet->Find<engine::Text>("coinsEarned").Value(), each.shown) << each.paidOut;
+        EXPECT_EQ(ResultsScreen::TotalCoinsEarned, 40 + each.paidOut);
+        EXPECT_EQ(button.Interactable(), each.buttonLeft) << each.paidOut;
+        EXPECT_FLOAT_EQ(button.Opacity(), each.buttonLeft ? 1.0F : 0.5F) << each.paidOut;
+        engine::Scene::Destroy(*sheet);
+        Frames(1);
+    }
     ResultsScreen::ShowCoinGame = {};
+    ResultsScreen::ResetVars();
 }
 
 TEST_F(ScreensTest, AnOnlineSheetClosesItselfAndTheSummaryClearsTheGamesCoins) {

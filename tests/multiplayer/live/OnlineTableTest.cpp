@@ -8,8 +8,6 @@
 
 #include "game/rules/PseudoRandom.h"
 #include "multiplayer/live/OnlineTableDevice.h"
-#include "platform/relay/RecordingListener.h"
-#include "platform/relay/RelayClient.h"
 
 namespace spades::testing {
 namespace {
@@ -17,12 +15,6 @@ namespace {
 using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// A device of the room that only listens, to see the frames as the relay carries them.
-struct Observer {
-    platform::RecordingListener listener;
-    platform::RelayClient client{listener};
-};
 
 TEST_F(OnlineTableTest, DevicesStartFromTheMastersDataAndAllCountTheMovesInTheRelaysOrder) {
     Device& master = AddDevice("master-device");
@@ -32,13 +24,9 @@ TEST_F(OnlineTableTest, DevicesStartFromTheMastersDataAndAllCountTheMovesInTheRe
     EXPECT_EQ(guest.controller->OnlinePlayers[2].userId, "guest-device");
     EXPECT_EQ(guest.controller->GetLocalIndex(0), 2) << "the master sits opposite";
 
-    Observer observer;
-    observer.client.Connect({.url = fmt::format("ws://127.0.0.1:{}/relay", server->Port()),
-                             .appId = server::RelaySettings{}.appId,
-                             .appVersion = "1.1.0",
-                             .user = "observer",
-                             .secret = "observer-secret-of-this-device",
-                             .region = "EU"});
+    // A device of the room that only listens, to see the frames as the relay carries them.
+    const auto listening = ConnectAs("observer");
+    auto& observer = *listening;
     ASSERT_TRUE(Pump([&] {
         observer.client.Service();
         return observer.client.IsConnected();
@@ -238,14 +226,7 @@ TEST_F(OnlineTableTest, ADeviceThatLosesTheRelaySaysSoAndTheOthersGiveItsSeatToT
     const int mark = guest.controller->Interruptions();
 
     // The same device id connecting again, as after a network change, ends the old connection.
-    platform::RecordingListener listener;
-    platform::RelayClient replacement{listener};
-    replacement.Connect({.url = fmt::format("ws://127.0.0.1:{}/relay", server->Port()),
-                         .appId = server::RelaySettings{}.appId,
-                         .appVersion = "1.1.0",
-                         .user = "guest-device",
-                         .secret = "guest-device-secret-of-this-device",
-                         .region = "EU"});
+    const auto standIn = ConnectInPlaceOf(guest);
     ASSERT_TRUE(Pump([&] { return !guest.transport->IsConnected; }));
 
     EXPECT_THAT(guest.table.notices,

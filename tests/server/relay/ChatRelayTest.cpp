@@ -278,8 +278,10 @@ TEST_F(ChatRelayTest, PongComesAfterEverythingSentBefore) {
 }
 
 TEST_F(ChatRelayTest, SilentConnectionIsProbedThenDroppedAndItsChannelsTold) {
-    settings.probeAfter = std::chrono::milliseconds(40);
-    settings.dropAfter = std::chrono::milliseconds(120);
+    // The live connection speaks every 20 ms, far inside the drop's 500 ms, so that a loaded machine's late
+    // timer can't make it look silent.
+    settings.probeAfter = std::chrono::milliseconds(100);
+    settings.dropAfter = std::chrono::milliseconds(500);
     settings.sweepEvery = std::chrono::milliseconds(10);
     relay = std::make_unique<ChatRelay>(io, settings, admission);
     auto seated = SeatAt("room", {"silent", "alive"});
@@ -295,7 +297,7 @@ TEST_F(ChatRelayTest, SilentConnectionIsProbedThenDroppedAndItsChannelsTold) {
         });
     };
     keepAlive();
-    io.run_for(std::chrono::milliseconds(300));
+    io.run_for(std::chrono::milliseconds(1000));
 
     EXPECT_THAT(seated[0].Take(), ElementsAre("probe"));
     EXPECT_TRUE(seated[0].link->closed);

@@ -73,7 +73,8 @@ struct Device {
         players = engine::Scene::Create<PlayerDataController>(
             nullptr, [this](auto& title, auto&, auto ok) { notices.push_back(title), ok(); },
             [this](auto& title, auto&, auto yes, auto) { notices.push_back(title), yes(); });
-        auto auth = std::make_unique<platform::ServerCloudAuth>(connection, this->folder);
+        auto auth = std::make_unique<platform::ServerCloudAuth>(connection, this->folder,
+                                                                platform::ServerCloudAuth::GamesPlatform::On);
         platform::ServerCloudAuth* authPtr = auth.get();
         signIn = authPtr;
         auto db = std::make_unique<platform::ServerDocumentDatabase>(connection,

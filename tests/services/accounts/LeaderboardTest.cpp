@@ -56,6 +56,10 @@ TEST(LeaderboardPlaces, AWinPlacesByTheStoredCountAndTheBoardsCapacity) {
         {"ties stand behind", Json{{"players", {Entry("a", 4), Entry("b", 4), Entry("c", 4)}}}, 4, 4, 3},
         {"full board, equal to last", Board(100, 5), 5, std::nullopt, 0},
         {"full board, above last", Board(100, 5), 6, 6, 99},
+        // A count that the player's count can't hold, as a changed server may store it.
+        {"stored count beyond the most", Json{{"players", {{{"I", "me"}, {"W", 9'223'372'036'854'775'807}}}}},
+         3, 2'147'483'647, 0},
+        {"stored count at the most", Json{{"players", {Entry("me", 2'147'483'647)}}}, 3, 2'147'483'647, 0},
     };
     for (const Case& each : cases) {
         CloudLeaderboard board(LeaderboardType::Daily, "daily_leaderboard", 100, "LD");

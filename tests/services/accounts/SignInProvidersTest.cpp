@@ -1,5 +1,6 @@
 // Sign-in through the server's two identity providers, and the social picture.
 
+#include "services/ChatLink.h"
 #include "services/SocialManager.h"
 #include "services/accounts/AccountDevice.h"
 
@@ -49,6 +50,35 @@ TEST_F(AccountTest, TheGamesPlatformLinksToTheSignedInAccountOrSignsInOnAFreshDe
     ASSERT_TRUE(RunUntil([&] { return tablet.backend->IsAuthenticated(); }));
     EXPECT_EQ(tablet.save.SavedPlayer.displayName, "Guest")
         << "a new games identity has a name of its own only";
+}
+
+TEST_F(AccountTest, TheChatIsConnectedAnewForTheAccountAfterItsSyncAndForTheDeviceAfterTheSignOut) {
+    std::vector<bool> connects;  // each request, forced or not
+    std::optional<std::string> chatUser;
+    ChatLink::connectToServer = [&](bool forced) { connects.push_back(forced); };
+    ChatLink::connectedUser = [&] { return chatUser; };
+    struct Unhook {
+        ~Unhook() { ChatLink::connectToServer = {}, ChatLink::connectedUser = {}; }
+    } unhook;
+
+    Device phone(server->Url(), DeviceFolder("phone"), std::string(32, 'a'));
+    Register(phone, "Ann", "ann@example.com");
+    const std::string userId = *phone.backend->UserId();
+    connects.clear();
+    phone.backend->SignOut({}, true);
+    ASSERT_TRUE(RunUntil([&] { return !phone.backend->IsAuthenticated(); }));
+    EXPECT_EQ(connects, std::vector<bool>{true}) << "the account that left no longer speaks in the chat";
+
+    connects.clear();
+    phone.backend->LoginAsCustom("ann@example.com", kPassword, {});
+    ASSERT_TRUE(RunUntil([&] { return connects.size() >= 2; }));
+    EXPECT_EQ(connects, (std::vector<bool>{false, true})) << "a chat not speaking for the account reconnects";
+
+    connects.clear();
+    chatUser = userId;
+    phone.backend->FetchProfile();
+    ASSERT_TRUE(RunUntil([&] { return !connects.empty(); }));
+    EXPECT_EQ(connects, std::vector<bool>{false}) << "a chat that speaks for the account stays as it is";
 }
 
 TEST_F(AccountTest, AFailedPictureDownloadNeverAnswersWithTheOlderPicture) {

@@ -223,6 +223,20 @@ TEST_F(AccountScreens, AFieldFaultIsToldAndNothingIsSent) {
     }
 }
 
+// The name the device kept fills the form, but the stand-in that a device has before any name does not: typed
+// into, it would become part of the player's name.
+TEST_F(AccountScreens, TheRegistrationFormStartsWithTheKeptNameAndNeverWithTheStandIn) {
+    for (const std::string_view kept :
+         {std::string_view(spades::LocalDataManager::kNoName), std::string_view("Ann")}) {
+        save->BackupName = std::string(kept);
+        const auto screen = Open<spades::RegisterScreen>();
+        const std::string shown = screen->Find<engine::InputField>("displayNameInput").Value();
+        EXPECT_EQ(shown, kept == "Ann" ? "Ann" : "") << "kept " << kept;
+        engine::Scene::Destroy(*screen);
+        Frames(1);
+    }
+}
+
 TEST_F(AccountScreens, ARegistrationSendsTheTrimmedFieldsAndToldOfAFailureKeepsThem) {
     const auto screen = Open<spades::RegisterScreen>();
     Fill(*screen, "displayNameInput", "  Ann  ");

@@ -56,9 +56,16 @@ void CollectWording(const QQuickItem& item, std::set<std::string>& wording) {
     }
 }
 
+// The table's own screens and dialogs; the rest of the table's templates are its scene's parts.
+constexpr const char* kTableScreens[] = {
+    "Prefabs/Game/PauseMenu", "Prefabs/Game/RenegReview",        "Prefabs/Game/PlayerBlindBidDialog",
+    "Prefabs/Game/BidScreen", "Prefabs/Game/PlayerAdjustBid",    "Prefabs/Game/HouseRulesViewer",
+    "Prefabs/Game/Results",   "Prefabs/Game/ResultsMultiplayer", "Prefabs/Game/PlayButton",
+};
+
 // Every screen and popup template of the game, by resource path.
 std::vector<std::string> ScreenTemplates() {
-    std::vector<std::string> paths;
+    std::vector<std::string> paths(std::begin(kTableScreens), std::end(kTableScreens));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(kResources / "Prefabs/UI")) {
         if (entry.path().extension() == ".qml") {
             paths.push_back(std::filesystem::relative(entry.path(), kResources).replace_extension().string());
@@ -68,7 +75,13 @@ std::vector<std::string> ScreenTemplates() {
     return paths;
 }
 
-using LanguageFiles = ShellScene;
+class LanguageFiles : public ShellScene {
+protected:
+    void SetUp() override {
+        ShellScene::SetUp();
+        std::filesystem::create_directory_symlink(kResources / "Prefabs/Game", folder / "Prefabs/Game");
+    }
+};
 
 // A new template's wording, and a new key of one language, need their texts in every language file.
 TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
@@ -104,20 +117,27 @@ TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
     EXPECT_EQ(problems, "");
 }
 
-// The menus, the settings screens and the popups, by the start of their paths. The stores', the
-// accounts' and the rooms' screens join the list once their wording is named.
+// Every screen but the rooms', by the start of their paths. The rooms' screens join the list once their
+// wording is named.
 constexpr std::string_view kNamedWording[] = {
     "Prefabs/UI/MainMenu",
+    "Prefabs/UI/Announcement",
     "Prefabs/UI/Credits",
     "Prefabs/UI/DebugLogger",
     "Prefabs/UI/PushNotificationInfoAndroid",
     "Prefabs/UI/PlayerCard",
     "Prefabs/UI/Popup/",
-    "Prefabs/UI/Options/OptionsMenu",
-    "Prefabs/UI/Options/HouseRulesMenu",
-    "Prefabs/UI/Options/TutorialMenu",
-    "Prefabs/UI/Options/AudioMenu",
-    "Prefabs/UI/Options/AudioElement",
+    "Prefabs/UI/Options/",
+    "Prefabs/UI/Leaderboard/",
+    "Prefabs/UI/Store/",
+    "Prefabs/UI/VIP/",
+    "Prefabs/UI/Goal",
+    "Prefabs/UI/Locations",
+    "Prefabs/UI/Ads/",
+    "Prefabs/UI/FullScreenVideo",
+    "Prefabs/UI/ScreenFlash",
+    "Prefabs/UI/Share",
+    "Prefabs/Game/",
 };
 
 // Wording that the template holds without a name of its own can't be looked up, and so would stay in

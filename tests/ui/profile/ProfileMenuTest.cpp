@@ -11,6 +11,7 @@
 #include "economy/CoinManager.h"
 #include "economy/DecksManager.h"
 #include "engine/Scene.h"
+#include "services/PlayerDataController.h"
 #include "support/FakeHttpClient.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
@@ -81,7 +82,7 @@ TEST_F(ProfileScreen, SavingTakesOnlyTrimmedNonBlankTextsAndAValidEmailForARecor
         save->SavedPlayer.displayName = each.recordName;
         save->SavedPlayer.email = each.recordEmail;
         const auto menu = Open();
-        if (std::string(each.recordName) == ProfileMenu::kEmptyName) {
+        if (std::string(each.recordName) == spades::LocalDataManager::kNoName) {
             EXPECT_EQ(menu->Find<engine::InputField>("nameInput").Value(), "") << each.what;
         }
         EXPECT_EQ(menu->Find<engine::Group>("emailInput").Visible(), std::string(each.recordEmail).empty())
@@ -137,6 +138,31 @@ TEST_F(ProfileScreen, TheHandOrderCostsFiveThousandCoinsAndIsRefusedBelow) {
         engine::Scene::Destroy(*menu);
         Frames(1);
     }
+}
+
+TEST_F(ProfileScreen, ARecordReportedWhileOpenRefillsTheFormAndNoneReachesItOnceClosed) {
+    auto& reported = spades::PlayerDataController::UpdatePlayerInfoEvent;
+    const int before = reported.Count();
+    const auto menu = Open();
+    ASSERT_EQ(reported.Count(), before + 1) << "the open screen listens";
+    spades::PlayerInfo record;
+    record.displayName = "Bea";
+    record.email = "bea@example.com";
+    record.location = "Leeds";
+    record.phoneNumber = "0113";
+    record.avatarIndex = 4;
+    reported.Raise(false, record);
+    for (const auto& [field, text] :
+         {std::pair{"nameInput", "Bea"}, std::pair{"emailInput", "bea@example.com"},
+          std::pair{"locationInput", "Leeds"}, std::pair{"numberInput", "0113"}}) {
+        EXPECT_EQ(menu->Find<engine::InputField>(field).Value(), text) << field;
+    }
+    EXPECT_EQ(menu->CurrentAvatarIndex(), 4);
+    EXPECT_EQ(save->SavedPlayer.displayName, "Ann") << "the report fills the form, not the saved record";
+    engine::Scene::Destroy(*menu);
+    Frames(1);
+    EXPECT_EQ(reported.Count(), before) << "the closed screen stops listening";
+    reported.Raise(false, record);
 }
 
 TEST_F(ProfileScreen, ASocialPictureWhoseMonthIsOverOpensTheAvatarStoreOnceAndTurnsTheSwitchOff) {

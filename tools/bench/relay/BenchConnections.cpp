@@ -26,6 +26,12 @@ struct Connection {
     bool open = false;
 };
 
+struct Arrival {
+    std::size_t index = 0;
+    std::string text;
+    std::chrono::steady_clock::time_point at;
+};
+
 }  // namespace
 
 struct BenchConnections::Impl {
@@ -80,12 +86,20 @@ struct BenchConnections::Impl {
             }
             const auto arrived = std::chrono::steady_clock::now();
             Connection& connection = *connections[index];
-            const auto data = connection.buffer.cdata();
-            events.received(index, std::string_view(static_cast<const char*>(data.data()), data.size()),
-                            arrived);
+            arrivals.push_back({index, beast::buffers_to_string(connection.buffer.cdata()), arrived});
             connection.buffer.consume(connection.buffer.size());
             Read(index);
         });
+    }
+
+    std::size_t HandOver() {
+        // What is handed on may read and send; frames read meanwhile wait for the next call.
+        std::vector<Arrival> ready;
+        ready.swap(arrivals);
+        for (const Arrival& arrival : ready) {
+            events.received(arrival.index, arrival.text, arrival.at);
+        }
+        return ready.size();
     }
 
     void Send(std::size_t index, std::string text) {
@@ -132,6 +146,7 @@ struct BenchConnections::Impl {
     Events events;
     tcp::endpoint endpoint;
     std::vector<std::unique_ptr<Connection>> connections;
+    std::vector<Arrival> arrivals;
 };
 
 BenchConnections::BenchConnections(asio::io_context& io, BenchTarget target, std::size_t count, Events events)
@@ -145,6 +160,14 @@ void BenchConnections::Open(std::size_t index) {
 
 void BenchConnections::Send(std::size_t index, std::string text) {
     impl->Send(index, std::move(text));
+}
+
+std::size_t BenchConnections::HandOver() {
+    return impl->HandOver();
+}
+
+std::size_t BenchConnections::Waiting() const {
+    return impl->arrivals.size();
 }
 
 void BenchConnections::CloseAll() {

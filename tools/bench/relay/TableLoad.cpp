@@ -24,6 +24,9 @@ constexpr std::size_t kOpeningAtOnce = 256;
 constexpr auto kIdleFor = 2s;
 constexpr auto kDrainFor = 2s;
 constexpr auto kTick = 1ms;
+// Frames read while the sockets stay busy are handed on in batches of at most this many, so that the
+// work on one batch holds up the reading of later frames only briefly.
+constexpr std::size_t kMostWaiting = 32;
 
 std::int64_t Nanoseconds(Clock::time_point at) {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count();
@@ -45,6 +48,7 @@ public:
                        },
                        [this](std::size_t i, std::string why) { Failed(i, std::move(why)); }}),
           nextExpected(count, 0),
+          sentAt(plan.tables * movesPerTable),
           timer(io),
           deadline(io) {
         result.connections = count;
@@ -60,8 +64,12 @@ public:
         OpenMore();
         io.restart();
         // Polled rather than waited on, so that this side's own wake-ups do not count as the relay's delay.
+        // Frames are read as soon as they come and looked at once the sockets are quiet: the seats are
+        // devices of their own, and one seat's frame must not wait for the work on another's.
         while (!io.stopped()) {
-            io.poll();
+            if (io.poll() == 0 || connections.Waiting() >= kMostWaiting) {
+                connections.HandOver();
+            }
         }
         return std::move(result);
     }
@@ -157,13 +165,17 @@ private:
         while (result.movesSent < total && static_cast<double>(result.movesSent) <= elapsed * perSecond) {
             const std::size_t table = result.movesSent % plan.tables;
             const std::size_t move = result.movesSent / plan.tables;
+            // A move as the game sends it; "at" is when it was made, and keeps the frame at its size.
             const nlohmann::ordered_json envelope{
                 {"T", "G"},
                 {"W", "E"},
                 {"D", {{"k", move}, {"at", Nanoseconds(Clock::now())}}},
             };
-            connections.Send(table * kSeats + move % kSeats,
-                             WriteRelayRequest(RelayPublish{Channel(table), envelope}));
+            std::string frame = WriteRelayRequest(RelayPublish{Channel(table), envelope});
+            // The delay counts from the moment the publisher hands its frame to the socket; making the frame
+            // is the publisher's work.
+            sentAt[table * movesPerTable + move] = Clock::now();
+            connections.Send(table * kSeats + move % kSeats, std::move(frame));
             ++result.movesSent;
         }
         timer.expires_after(result.movesSent < total ? kTick : kDrainFor);
@@ -178,14 +190,18 @@ private:
         });
     }
 
-    // A move counts as delivered when its frame was read: the reading of the other seats' frames on this one
-    // thread is the load generator's work, not the relay's.
+    // A move counts as delivered when its frame was read: the work on the seats' frames on this one thread
+    // is the load generator's, not the relay's.
     void Moved(std::size_t i, const nlohmann::ordered_json& envelope, Clock::time_point arrived) {
         const auto& data = envelope.value("D", nlohmann::ordered_json::object());
         const std::int64_t move = data.value("k", std::int64_t{-1});
-        const std::int64_t at = data.value("at", std::int64_t{0});
+        if (move < 0 || static_cast<std::size_t>(move) >= movesPerTable) {
+            Failed(i, fmt::format("a move numbered {}, never sent", move));
+            return;
+        }
         ++result.received;
-        result.latencies.Add(static_cast<double>(Nanoseconds(arrived) - at) / 1e6);
+        const Clock::time_point sent = sentAt[i / kSeats * movesPerTable + static_cast<std::size_t>(move)];
+        result.latencies.Add(std::chrono::duration<double, std::milli>(arrived - sent).count());
         if (move < nextExpected[i]) {
             ++result.outOfOrder;
             return;
@@ -219,6 +235,8 @@ private:
     TableLoadResult result;
     BenchConnections connections;
     std::vector<std::int64_t> nextExpected;
+    // When each move of each table was handed to the publisher's socket, by table and move.
+    std::vector<Clock::time_point> sentAt;
     boost::asio::steady_timer timer;
     boost::asio::steady_timer deadline;
     Clock::time_point start;

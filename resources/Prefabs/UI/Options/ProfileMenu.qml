@@ -80,6 +80,7 @@ SettingsScreen {
                 spacing: Theme.spacingSmall
 
                 ChoiceRow {
+                    objectName: "NameCaption"
                     text: "Name"
                     controlWidth: screen.rowWidth - screen.captionWidth
 
@@ -92,6 +93,7 @@ SettingsScreen {
                 }
 
                 ChoiceRow {
+                    objectName: "EmailCaption"
                     text: "E-mail"
                     controlWidth: screen.rowWidth - screen.captionWidth
 
@@ -115,6 +117,7 @@ SettingsScreen {
                 }
 
                 ChoiceRow {
+                    objectName: "LocationCaption"
                     text: "Location"
                     controlWidth: screen.rowWidth - screen.captionWidth
 
@@ -127,6 +130,7 @@ SettingsScreen {
                 }
 
                 ChoiceRow {
+                    objectName: "PhoneCaption"
                     text: "Phone"
                     controlWidth: screen.rowWidth - screen.captionWidth
 

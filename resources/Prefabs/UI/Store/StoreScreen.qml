@@ -29,6 +29,7 @@ Item {
 
         Heading {
             id: heading
+            objectName: "Title"
             x: Theme.squareButton + Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width - x - screen.coinsWidth - Theme.spacing

@@ -88,13 +88,23 @@ SettingsScreen {
 
                 Toggle { objectName: "fullscreenAds"; width: parent.width; text: "Full-screen ads" }
 
+                // The double set's choices, named so that they show in the player's language.
+                Item {
+                    visible: false
+
+                    Text { id: half; objectName: "Half"; text: "Half" }
+                    Text { id: full; objectName: "Full"; text: "Full" }
+                    Text { id: off; objectName: "Off"; text: "Off" }
+                }
+
                 ChoiceRow {
+                    objectName: "DoubleSet"
                     text: "Double set"
 
                     Dropdown {
                         objectName: "doubleSetDropDown"
                         anchors.fill: parent
-                        model: ["Half", "Full", "Off"]
+                        model: [half.text, full.text, off.text]
                     }
                 }
 

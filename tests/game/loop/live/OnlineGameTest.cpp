@@ -3,65 +3,25 @@
 // every hand, and a device that loses the relay mid-hand leaves its seat to the computer.
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "game/loop/GameSimulation.h"
-#include "game/loop/ScriptedTable.h"
-#include "game/rules/BaseRules.h"
+#include "engine/Time.h"
 #include "game/rules/PseudoRandom.h"
 #include "multiplayer/live/OnlineTableDevice.h"
-#include "platform/relay/RecordingListener.h"
-#include "platform/relay/RelayClient.h"
+#include "support/online/GameScreens.h"
 
 namespace spades::testing {
 namespace {
 
 constexpr int kTarget = 150;
 constexpr int kPlayersBid = 3;
-constexpr int kPlayersBlind = 6;
 constexpr double kGameFrame = 0.05;
 constexpr double kGameLimit = 6000;  // seconds of game time: several times a game to 150
-
-// One device's game screen and the hands as it saw them end.
-struct Screen {
-    Device* device = nullptr;
-    TableJournal journal;
-    LocalPlayer local;
-    ScriptedTable* table = nullptr;
-    engine::Ref<GameSimulation> game;
-    std::vector<std::string> hands;  // one line a finished hand, in the master's seat numbering
-};
-
-// The hand as one line: dealer, bids, every book's cards, both partnerships' books and then the scores,
-// the partnership of the master's seat first.
-std::string HandLine(const Screen& screen, const PlayHand& hand) {
-    const MultiplayerDataController& online = *screen.device->controller;
-    const GameSimulation& game = *screen.game;
-    const int first = game.players[online.GetLocalIndex(0)].Team;
-    std::vector<std::string> bids;
-    for (const Bid& bid : hand.Bids) {
-        bids.push_back(fmt::format("{}:{}.{}{}", online.GetServerIndex(bid.player), bid.bid, bid.possibles,
-                                   bid.isBlindBid ? "B" : ""));
-    }
-    std::ranges::sort(bids);
-    std::string line =
-        fmt::format("dealer {} bids {}", online.GetServerIndex(hand.Dealer), fmt::join(bids, " "));
-    for (const PlayBook& book : hand.Books) {
-        if (book.Plays.empty()) {
-            continue;
-        }
-        line += " |";
-        for (const PlayCard& play : book.Plays) {
-            line += fmt::format(" {}:{}", online.GetServerIndex(play.player), play.cardPlayed);
-        }
-    }
-    return line + fmt::format(" books {}-{} score {}-{}", hand.BookScores[first].books,
-                              hand.BookScores[1 - first].books, game.teams[first].score,
-                              game.teams[1 - first].score);
-}
 
 class OnlineGameTest : public OnlineTableTest {
 protected:
@@ -72,69 +32,45 @@ protected:
         engine::Time::SetScale(1);
     }
 
-    // Every device seated opens its game screen, as the lobby would once the roster is in.
+    // Every device seated opens its game screen: each player bids three books and follows suit where it
+    // can, with the first card that doesn't renege.
     void OpenScreens() {
         for (auto& device : devices) {
-            auto made = std::make_unique<Screen>();
-            Screen* screen = made.get();
-            screen->device = device.get();
-            const engine::Ref<MultiplayerDataController> online = device->controller;
-            GameSimulation::Outside outside{
-                .isMultiplayer = [online] { return online && online->IsMultiplayer; },
-                .online = [online] { return online ? online.Get() : nullptr; }};
-            const auto makeTable = [screen](GameSimulation&) {
-                auto scripted = std::make_unique<ScriptedTable>(screen->journal, screen->local);
-                screen->table = scripted.get();
-                return std::unique_ptr<TableScene>(std::move(scripted));
-            };
-            screen->game = engine::Scene::Create<GameSimulation>(nullptr, makeTable, outside);
-            GameSimulation* game = screen->game.Get();
-            screen->table->heldCards = [game]() -> const std::vector<int>& { return game->players[0].Cards; };
-            // Each player bids three books and follows suit where it can: the first card that doesn't renege.
-            screen->local.bid = [](int lowest, int highest) -> std::optional<int> {
-                return std::clamp(kPlayersBid, lowest, highest);
-            };
-            screen->local.card = [game](const std::vector<int>& held) -> std::optional<int> {
-                const auto legal =
-                    std::ranges::find_if(held, [game](int card) { return !game->IsCardRenege(0, card); });
-                return legal == held.end() ? held.front() : *legal;
-            };
-            const HouseRules& rules = ActiveHouseRules();
-            game->Init(nullptr, std::make_unique<BaseRules>(kTarget, rules.SpadesLead, rules.DiamondDueceHigh,
-                                                            rules.Bags));
-            game->StartGame();
-            screens.push_back(std::move(made));
+            screens.push_back(OpenGameScreen(*device, kTarget, [](GameScreen& screen) {
+                screen.local.bid = [](int lowest, int highest) -> std::optional<int> {
+                    return std::clamp(kPlayersBid, lowest, highest);
+                };
+                const GameSimulation* game = screen.game.Get();
+                screen.local.card = [game](const std::vector<int>& held) -> std::optional<int> {
+                    const auto legal =
+                        std::ranges::find_if(held, [game](int card) { return !game->IsCardRenege(0, card); });
+                    return legal == held.end() ? held.front() : *legal;
+                };
+            }));
         }
     }
 
-    // Notes each hand as a device's game moves past it: the next hand begins, or the game ends.
     void NoteHands() {
         for (auto& screen : screens) {
-            const GameSimulation& game = *screen->game;
-            const auto finished =
-                static_cast<std::size_t>(std::max(0, game.HandsPlayed() - (Over(*screen) ? 0 : 1)));
-            while (screen->hands.size() < finished) {
-                screen->hands.push_back(HandLine(*screen, game.playHands[screen->hands.size()]));
-            }
+            screen->NoteHands();
         }
     }
 
-    static bool Over(const Screen& screen) { return screen.table->PromptOpen() || screen.journal.leftTable; }
-
-    // Runs every device until each game has ended, or fails after several games' worth of time.
-    void PlayOut(const std::function<bool()>& until = {}) {
+    // Runs every device until each game has ended (or the condition holds), or fails after several games'
+    // worth of time (or the limit given).
+    void PlayOut(const std::function<bool()>& until = {}, double limit = kGameLimit) {
         const auto done = [&] {
-            return until ? until() : std::ranges::all_of(screens, [](const auto& s) { return Over(*s); });
+            return until ? until() : std::ranges::all_of(screens, [](const auto& s) { return s->Over(); });
         };
-        for (double t = 0; t < kGameLimit && !done(); t += kGameFrame) {
+        for (double t = 0; t < limit && !done(); t += kGameFrame) {
             Frame(kGameFrame);
             NoteHands();
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
-        ASSERT_TRUE(done()) << "not reached within " << kGameLimit << " s of game time";
+        ASSERT_TRUE(done()) << "not reached within " << limit << " s of game time";
     }
 
-    std::vector<std::unique_ptr<Screen>> screens;
+    std::vector<std::unique_ptr<GameScreen>> screens;
 };
 
 // Run one game a test: a game fills one process's relay room.
@@ -142,6 +78,7 @@ struct GameCase {
     const char* name;
     int seed;
     int startScore;  // both partnerships', before the first deal
+    int blind;       // what a person deciding for a partnership far behind goes blind for
 };
 
 class WholeGame : public OnlineGameTest, public ::testing::WithParamInterface<GameCase> {};
@@ -158,12 +95,11 @@ TEST_P(WholeGame, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
         for (Team& team : screen->game->teams) {
             team.score = c.startScore;
         }
-        // Whoever decides for a partnership far behind goes blind for six.
-        screen->local.blind = [] { return kPlayersBlind; };
+        screen->local.blind = [blind = c.blind] { return blind; };
     }
     PlayOut();
 
-    const Screen& master = *screens.front();
+    const GameScreen& master = *screens.front();
     ASSERT_TRUE(master.game->IsGameOver()) << "the master's game ended short of the target";
     ASSERT_FALSE(master.hands.empty());
     for (const auto& screen : screens) {
@@ -177,10 +113,13 @@ TEST_P(WholeGame, FourDevicesPlayAWholeGameAndAgreeAtTheEndOfEveryHand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, WholeGame,
-                         ::testing::Values(GameCase{"FromNothing", 112, 0},
-                                           GameCase{"BothPartnershipsFarBehindMayGoBlind", 41, -150}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Games, WholeGame,
+    ::testing::Values(GameCase{"FromNothing", 112, 0, 6},
+                      GameCase{"BothPartnershipsFarBehindMayGoBlind", 41, -150, 6},
+                      // The odd book of a blind seven goes to the same player everywhere.
+                      GameCase{"AnOddBlindSplitsAlikeOnEveryDevice", 41, -150, 7}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthersPlayOnInStep) {
     for (const char* user : {"north-device", "east-device", "south-device", "west-device"}) {
@@ -200,18 +139,11 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthe
     ASSERT_NE(entry, roster.end());
     const int droppedSeat = entry->localIndex;
     // The same device id connecting again, as after a network change, ends the device's connection.
-    platform::RecordingListener listener;
-    platform::RelayClient replacement{listener};
-    replacement.Connect({.url = fmt::format("ws://127.0.0.1:{}/relay", server->Port()),
-                         .appId = server::RelaySettings{}.appId,
-                         .appVersion = "1.1.0",
-                         .user = dropped.user,
-                         .secret = dropped.user + "-secret-of-this-device",
-                         .region = "EU"});
+    const auto standIn = ConnectInPlaceOf(dropped);
 
     PlayOut();
 
-    const Screen& master = *screens.front();
+    const GameScreen& master = *screens.front();
     EXPECT_TRUE(master.device->controller->SeatEntry(droppedSeat)->isBot) << "its seat was not taken over";
     ASSERT_TRUE(master.game->IsGameOver());
     for (std::size_t i = 1; i + 1 < screens.size(); ++i) {
@@ -219,7 +151,7 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthe
     }
     // The device that lost the relay says so and plays on against the computer; what it saw before
     // stands.
-    const Screen& gone = *screens.back();
+    const GameScreen& gone = *screens.back();
     EXPECT_FALSE(gone.device->controller->IsMultiplayer);
     engine::Scene::Destroy(*gone.game);
     Frame(kGameFrame);
@@ -229,6 +161,42 @@ TEST_F(OnlineGameTest, ADeviceDroppingMidHandGivesItsSeatToTheComputerAndTheOthe
     ASSERT_GE(master.hands.size(), handsBefore);
     EXPECT_EQ(std::vector(gone.hands.begin(), gone.hands.begin() + static_cast<long>(handsBefore)),
               std::vector(master.hands.begin(), master.hands.begin() + static_cast<long>(handsBefore)));
+}
+
+// The master takes a silent seat over, and while its computer player thinks, the seat's own late move
+// comes: that move was first in the relay's order, so it counts, and the master plays on with it instead of
+// waiting for its own.
+TEST_F(OnlineGameTest, ALateMoveThatComesWhileTheMasterTakesTheSeatOverCountsAndTheGamePlaysOn) {
+    constexpr double kUntilTakenOver =
+        GameSimulation::MaxBettingTime + MultiplayerDataController::kTakeOverSeconds;
+    constexpr double kHeldPastTakeOver = 1;  // less than the computer player's wait before its card
+    constexpr int kPartnerSeat = 2;
+    AddDevice("north-device");
+    AddDevice("south-device");
+    SeatTable();
+    PseudoRandom::SetSeed(23);
+    OpenScreens();
+    const GameScreen& master = *screens.front();
+    GameSimulation& game = *master.game;
+    // The partner's card turn in the second book, as the master sees it.
+    PlayOut([&] {
+        return game.HandsPlayed() == 1 && game.GetCurrentHand()->Books.size() >= 2 &&
+               game.Controller().PlayerIndex == kPartnerSeat;
+    });
+    const std::size_t books = game.GetCurrentHand()->Books.size();
+    Device& north = *master.device;
+    north.transport->SetActive(false);
+    RunFor(kUntilTakenOver + kHeldPastTakeOver);
+    EXPECT_TRUE(north.controller->SeatEntry(kPartnerSeat)->isTimedOut)
+        << "the master did not take the seat over";
+    north.transport->SetActive(true);
+
+    ASSERT_NO_FATAL_FAILURE(
+        PlayOut([&] { return game.GetCurrentHand()->Books.size() > books; }, kUntilTakenOver))
+        << "the master still waits for its own move";
+    PlayOut();
+    ASSERT_TRUE(game.IsGameOver());
+    EXPECT_EQ(screens.back()->hands, master.hands) << "the partner differs from the master";
 }
 
 }  // namespace
