@@ -240,10 +240,11 @@ protected:
         }
     }
 
-    // The host's house rules, which its private room plays by, for short games: a partnership under 40
-    // after the first hand loses at once, and without bags the scores only rise.
+    // The host's house rules, which its private room plays by, for short games: the first hand is bid,
+    // a partnership under 40 after it ends the game at once, and without bags the scores only rise.
     static void PlayShortGames(const Player& host) {
-        TablePlayer(*host.game).SetRules({{"bags", "off"}, {"firstHandBoard", "on"}});
+        TablePlayer(*host.game)
+            .SetRules({{"bags", "off"}, {"firstHandOpen", "off"}, {"firstHandBoard", "on"}});
     }
 
     // The player and their partner bid boldly and take every book they can; the other partnership
