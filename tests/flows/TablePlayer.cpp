@@ -33,6 +33,19 @@ constexpr double kHold = 0.3, kDragStep = 0.05;
 constexpr int kDragStepLength = 100, kDragSteps = 3;
 constexpr int kMisbidTotal = 10, kLeastAdjustment = 4, kMostBooks = 13;
 
+// The score sheet alone and online, which closes itself after its countdown but may be closed sooner.
+constexpr std::string_view kSheets[] = {"Results/Panel/", "ResultsMultiplayer/Panel/"};
+
+// The path that begins the score sheet's objects on the screen; "" when no sheet shows.
+std::string SheetOn(const Screen& screen) {
+    for (const std::string_view sheet : kSheets) {
+        if (screen.Has(std::string(sheet) + "Close")) {
+            return std::string(sheet);
+        }
+    }
+    return "";
+}
+
 int SuitOf(int card) {
     return card >= kTrumps ? kTrumps : card & 0xF0;
 }
@@ -198,10 +211,11 @@ void TablePlayer::Note(const Screen& screen, Game& game) {
         }
     }
     popupsOnScreen = std::move(kinds);
-    const bool sheet = screen.Has("Results/Panel/Close");
+    const std::string shown = SheetOn(screen);
+    const bool sheet = !shown.empty();
     if (sheet && !sheetOnScreen) {
-        game.sheets.push_back(screen.Text("Results/Panel/header"));
-        game.coinsEarned = screen.Text("Results/Panel/coinsEarned");
+        game.sheets.push_back(screen.Text(shown + "header"));
+        game.coinsEarned = screen.Text(shown + "coinsEarned");
     }
     sheetOnScreen = sheet;
     game.timerSeen = game.timerSeen || screen.Has("TurnTimer/text");
@@ -285,6 +299,8 @@ bool TablePlayer::Step(const Style& style, Game& game) {
     const auto popups = screen.Popups();
     const bool prompt = std::ranges::any_of(popups, [](const auto& p) { return p.second == "PLAY AGAIN?"; });
     if (prompt) {
+        // The prompt is answered once it has slid in, as a finger can't hit a button on the move.
+        Advance(kSettle);
         Send(style.playAgain ? "tap PopupTwoButtonWithTitleOnly/Panel/Yes"
                              : "tap PopupTwoButtonWithTitleOnly/Panel/No");
         game.over = true;
@@ -314,6 +330,10 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         return Advance(kDialogFade);
     }
     if (screen.Has("BidScreen/Bid")) {
+        const Screen::Object* slider = screen.Find("BidScreen/slider");
+        if (style.bid && slider && slider->enabled) {
+            Send(fmt::format("set BidScreen/slider {}", *style.bid));
+        }
         Send("tap BidScreen/Bid");
         return Advance(kDialogFade);
     }
@@ -335,10 +355,8 @@ bool TablePlayer::Step(const Style& style, Game& game) {
         Send("tap PlayerAdjustBid/Bid");
         return Advance(kDialogFade);
     }
-    if (screen.Has("Results/Panel/Close") || screen.Has("ResultsMultiplayer/Panel/Close")) {
-        // An online sheet closes by itself after its countdown; the player closes it sooner.
-        Send(screen.Has("Results/Panel/Close") ? "tap Results/Panel/Close"
-                                               : "tap ResultsMultiplayer/Panel/Close");
+    if (const std::string sheet = SheetOn(screen); !sheet.empty()) {
+        Send("tap " + sheet + "Close");
         return Advance(kDialogFade);
     }
     const std::vector<int> hand = screen.Hand();

@@ -52,6 +52,7 @@ public:
     struct Style {
         PlayBy playBy = PlayBy::Button;
         std::string blind = "Blind0";      // the answer to a blind offer
+        std::optional<int> bid;            // the player's own bid, where the dialog offers it
         std::optional<int> adjustTo;       // the partnership's total in every adjustment
         std::optional<int> firstAdjustTo;  // the same, in the first adjustment only
         bool misbidOnce = false;           // adjust once so that both partnerships bid ten

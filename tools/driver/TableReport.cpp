@@ -58,6 +58,8 @@ Json HandReport(const spades::PlayHand& hand, const Seats& seats, std::pair<int,
             {"bids", bids},
             {"books", std::move(books)},
             {"won", {hand.BookScores[teams.first].books, hand.BookScores[teams.second].books}},
+            {"totals",
+             {hand.HandScores[teams.first].GetTotalScore(), hand.HandScores[teams.second].GetTotalScore()}},
             {"scored", hand.IsScoreCalculated}};
 }
 
@@ -89,6 +91,7 @@ std::optional<Json> ReportTable() {
     const int toMove = game.Controller().PlayerIndex;
     Json report{{"online", game.IsMultiplayer()},
                 {"master", !seats.online || seats.online->IsMaster()},
+                {"my_seat", seats.Shared(0)},
                 {"over", game.isGameOver},
                 {"to_move", toMove < 0 ? -1 : seats.Shared(toMove)},
                 {"scores", {game.teams[teams.first].score, game.teams[teams.second].score}},

@@ -1,6 +1,7 @@
 #pragma once
-// The game table as the driver reports it: every hand so far with its dealer, bids, books and the books
-// each partnership took, both scores, whose turn it is, and online each seat's state. Seats are counted
+// The game table as the driver reports it: every hand so far with its dealer, bids, books, the books each
+// partnership took and its totals, both scores, whose turn it is, this device's seat, and online each
+// seat's state. Seats are counted
 // as the master counts them, so that the devices of one table give the same report.
 
 #include <optional>

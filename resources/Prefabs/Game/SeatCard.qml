@@ -9,7 +9,8 @@ Item {
     readonly property int avatarSize: 150
     // The frame's ring lies just outside the seat's picture: its inner edge at 126 of its 160 radius.
     readonly property int frameSize: Math.round(avatarSize * 160 / 126)
-    readonly property int plateWidth: 290
+    // As wide as the seat with the table's margin on either side, so that no plate runs off the screen.
+    readonly property int plateWidth: 260
     readonly property int plateHeight: 70
     readonly property int crownSize: 56
 

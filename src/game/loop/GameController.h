@@ -26,6 +26,7 @@ public:
     int PlayerIndex = -1;
 
     std::vector<VkPlayer>& Players();
+    const GameSimulation& Game() const { return game; }
     VkPlayer& ActivePlayer();
 
     // Starts the game loop of the running game screen.

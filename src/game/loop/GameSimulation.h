@@ -211,9 +211,10 @@ private:
     // The end of the game.
     int CoinsForWin(bool bostonActivated) const;
     void KeepWinStreak(bool won);
-    std::string PayTheWin(int coins);
+    std::string PayTheWin(int& coins);
     void CountTheWin(int coins);
     engine::Sequence ShowGameResult(int difference);
+    engine::Sequence ShowOwnWinStreak();
     engine::Sequence ShowEarnedGoals();
     // An interstitial at one of the table's placements, named for a game alone and for an online game.
     void AskForInterstitial(const char* alone, const char* online) const;

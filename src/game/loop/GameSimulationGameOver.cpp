@@ -1,6 +1,9 @@
 // The end of a game: win, loss or tie with the streak and the final score sheet, the power clock's
 // end, an online game ended at once, and leaving, pausing and playing again.
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "ads/AdController.h"
@@ -30,6 +33,14 @@ constexpr int kThem = 1;
 constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
 constexpr int kForcedWinCoins = 200;
+
+// What an online win in a row adds to the win's coins: the first, the second, and the third and after.
+constexpr int kStreakBonuses[] = {200, 1500, 5000};
+
+int StreakBonus(int streak) {
+    const int most = static_cast<int>(std::size(kStreakBonuses));
+    return streak < 1 ? 0 : kStreakBonuses[std::min(streak, most) - 1];
+}
 
 bool IsLocationGame() {
     return LocationHandler::IsPlayingLocation && LocationHandler::Instance() != nullptr;
@@ -64,11 +75,15 @@ int GameSimulation::CoinsForWin(bool bostonActivated) const {
 }
 
 // A win is paid and counted only with a network connection; without one its coins still reach the score
-// sheet. Gives the title of the table that a location's win brought, or "".
-std::string GameSimulation::PayTheWin(int coins) {
+// sheet, though an online win's streak bonus doesn't. Gives the title of the table that a location's win
+// brought, or "".
+std::string GameSimulation::PayTheWin(int& coins) {
     const engine::Ref<OfflineManager> network = OfflineManager::Instance();
     if (!network || !network->IsOnline()) {
         return "";
+    }
+    if (IsMultiplayer()) {
+        coins += StreakBonus(WinStreak);
     }
     CountTheWin(coins);
     return IsLocationGame() ? LocationHandler::Instance()->TableUnlocked : "";
@@ -129,7 +144,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
     table->PlaySound(playerWin ? Sound::GameWon : Sound::GameLost);
     KeepWinStreak(playerWin);
     std::string tableUnlocked;
-    if (playerWin && !IsMultiplayer()) {
+    if (playerWin) {
         tableUnlocked = PayTheWin(coinsForWin);
     } else if (!playerWin) {
         coinsForWin = 0;
@@ -142,6 +157,7 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
         const TableScene::PopupRequest unlocked{.title = kTableUnlocked.Text(), .message = tableUnlocked};
         co_await table->ShowPopup(unlocked);
     }
+    co_await ShowOwnWinStreak();
     ++AdsWatched;
     AskForInterstitial("EoG", "MultiplayerEoG");
     co_await ShowEarnedGoals();
@@ -155,6 +171,17 @@ Sequence GameSimulation::ManageGameOver(bool bostonActivated) {
                                       .teams = teams};
     co_await table->ShowResults(results);
     OfferAnotherGame();
+}
+
+// Online, the local partnership's second win in a row and every one after it are celebrated.
+Sequence GameSimulation::ShowOwnWinStreak() {
+    constexpr int kLongStreak = 3;
+    if (!IsMultiplayer() || !WinStreakUsORThem || WinStreak < 2) {
+        co_return;
+    }
+    const TableScene::PopupRequest request{.kind = WinStreak >= kLongStreak ? Popup::WinStreak3
+                                                                            : Popup::WinStreak2};
+    co_await table->ShowPopup(request);
 }
 
 Sequence GameSimulation::ShowGameResult(int difference) {

@@ -70,6 +70,13 @@ GameTable::GameTable(GameSimulation& screen)
     tableImage = screen.Find<engine::Image>("tableImage");
     pointsToWinImage = screen.Find<engine::Image>("pointsToWinImage");
     messageContainer = screen.Find<engine::Group>("MessageContainer");
+    // Online every seat, this player's own included, shows the player the roster seats there.
+    if (parts.seatProfiles) {
+        parts.seatProfiles->OnSeatBound = [this](int seat, const PlayerInfo& profile) {
+            ShowOnSeat(seat, profile.displayName, profile.avatarIndex,
+                       profile.usesSocialAvatar ? profile.socialAvatar : "");
+        };
+    }
     // The panels come in with the screen's show.
     for (const auto& panel : parts.animatedObjects) {
         panel->SetActive(false);
@@ -157,18 +164,22 @@ void GameTable::UnselectCards() {
 }
 
 void GameTable::FillSeat(const VkPlayer& player, int avatar) {
-    const engine::Ref<InGamePlayerDataWidget>& widget = parts.playerWidgets[player.Turn];
+    ShowOnSeat(player.Turn, player.Name, avatar, player.UsesOtherImage ? player.ImageUrl : "");
+}
+
+void GameTable::ShowOnSeat(int seat, const std::string& name, int avatar, const std::string& imageUrl) {
+    const engine::Ref<InGamePlayerDataWidget>& widget = parts.playerWidgets[seat];
     if (!widget) {
         return;
     }
     const std::string picture = AvatarPicture(avatar);
-    widget->SetName(player.Name);
+    widget->SetName(name);
     widget->SetImage(picture);
-    if (player.UsesOtherImage && !player.ImageUrl.empty()) {
-        const engine::Ref<InGamePlayerDataWidget> seat = widget;
-        widget->SetImage(player.ImageUrl, [seat, picture] {
-            if (seat) {
-                seat->SetImage(picture);
+    if (!imageUrl.empty()) {
+        const engine::Ref<InGamePlayerDataWidget> shown = widget;
+        widget->SetImage(imageUrl, [shown, picture] {
+            if (shown) {
+                shown->SetImage(picture);
             }
         });
     }

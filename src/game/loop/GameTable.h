@@ -93,6 +93,9 @@ public:
     const TableParts& Parts() const { return parts; }
 
 private:
+    // A seat's name and avatar, or the picture at `imageUrl` once it arrives when there is one.
+    void ShowOnSeat(int seat, const std::string& name, int avatar, const std::string& imageUrl);
+
     struct Side {
         engine::Text score;
         engine::Text books;

@@ -92,6 +92,9 @@ void GamePlayProfileHandler::SetProfiles(const std::vector<OnlinePlayerData>& ro
         if (cards[seat]) {
             cards[seat]->SetProfile(entry.profile);
         }
+        if (OnSeatBound) {
+            OnSeatBound(seat, entry.profile);
+        }
         Profiles[seat] = entry.profile;
         // A person can be befriended; a computer seat can't, though a person's seat taken over stays so.
         if (seat > 0) {

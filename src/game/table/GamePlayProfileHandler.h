@@ -4,6 +4,7 @@
 // seats, the online game's start event, and the add-friend button of each other seat.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     static inline std::vector<std::optional<PlayerInfo>> Profiles;
     // Written by the main menu when the player enters the online lobby, for the game's start event.
     static inline bool AdWatchedBeforeMultiplayer = false;
+
+    // Told of every seat a roster binds, so that the seat itself shows its player's name and picture,
+    // which the card behind it rings with the player's frame and nameplate.
+    std::function<void(int seat, const PlayerInfo& profile)> OnSeatBound;
 
     // Seat 0 shows the saved player, and the roster is bound whenever the online game has one.
     void LoadMultiplayerProfiles();

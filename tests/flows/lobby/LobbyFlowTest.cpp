@@ -4,49 +4,23 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <optional>
-#include <set>
-#include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "support/OnlineFlow.h"
+#include "flows/lobby/OnlineDevices.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
-using Player = testsupport::OnlinePlayer;
-using testsupport::DriverProcess;
+using namespace online;
 
-// The game's web address, which every invite link begins with, as the game has it by default.
-constexpr auto kWebsite = "http://127.0.0.1:8470";
 constexpr int kLongestAnswerMs = 10000;
 
-Json Find(const Json& look, const std::string& name) {
-    return testsupport::FindIn(look, name);
-}
-
-std::string TextOf(const Json& look, const std::string& name) {
-    return testsupport::TextIn(look, name);
-}
-
-class LobbyFlow : public testsupport::OnlineFlow {
+class LobbyFlow : public OnlineDevices {
 protected:
     // Ann's private room waits for a friend in its second slot, and a second start of the game on Ben's data
     // folder hands `link` over to the game already running there, which shows Ann's invitation.
     void InviteThroughSlot1(const Player& ann, const Player& ben, const std::string& link) const {
-        OpenLobby(ann, "Invite");
-        ASSERT_TRUE(RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6));
-        ann.Send("tap Invite1");
-        ann.Send("advance 1");
-        ann.Send("tap Copy");
-        ann.Send("advance 1");
+        ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
+        InviteSlot(ann, 1);
         const std::string second = (DriverProcess::Programs() / "spades").string() + " '" + link +
                                    "' --data-dir '" + ben.folder.string() + "' --server " + server->Url() +
                                    " 2>/dev/null";
@@ -72,27 +46,6 @@ protected:
         return made ? platform::AnswerField(made->body, "shortLink", std::string()) : "";
     }
 };
-
-constexpr auto kName = "/PlayerCard/nameplate/nameText";
-
-bool Logged(const Player& player, const std::string& line) {
-    return player.Logged(line);
-}
-
-bool Enabled(const Player& player, const std::string& object) {
-    const Json found = Find(player.Look(), object);
-    return found.is_object() && found.value("enabled", false);
-}
-
-// The names on a lobby's four cards, by seat on that device: this player, left, partner, right.
-std::vector<std::string> Seats(const Player& player, const std::string& screen) {
-    const Json look = player.Look();
-    std::vector<std::string> names;
-    for (int seat = 0; seat < 4; ++seat) {
-        names.push_back(TextOf(look, screen + "/Player" + std::to_string(seat) + kName));
-    }
-    return names;
-}
 
 TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     Player& ann = AddPlayer("Ann");
