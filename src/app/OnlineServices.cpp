@@ -11,6 +11,7 @@
 #include "services/ChatLink.h"
 #include "services/ServerHandler.h"
 #include "ui/chat/PlayAgainUI.h"
+#include "ui/locations/LocationBackgroundHandler.h"
 
 namespace spades {
 namespace {
@@ -95,6 +96,11 @@ void OnlineServices::Start(const AppSettings& settings, const platform::DataFold
         return chat->UserId;
     };
     GameSimulation::ShowPlayAgain = [] { PlayAgainUI::ShowUI(); };
+    GameSimulation::ShowLocationBackground = [](int location) {
+        if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
+            background->SetLocation(location);
+        }
+    };
 }
 
 }  // namespace spades

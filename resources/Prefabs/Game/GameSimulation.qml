@@ -75,13 +75,36 @@ Item {
                 Column {
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    Text {
-                        objectName: "title" + modelData.side
-                        text: modelData.title
-                        font.family: Theme.bodyFont
-                        font.weight: Font.Bold
-                        font.pixelSize: Theme.fontSmall
-                        color: modelData.colour
+                    Row {
+                        spacing: Theme.spacingSmall
+                        Text {
+                            objectName: "title" + modelData.side
+                            text: modelData.title
+                            font.family: Theme.bodyFont
+                            font.weight: Font.Bold
+                            font.pixelSize: Theme.fontSmall
+                            color: modelData.colour
+                        }
+                        // The win streak that this partnership brings to an online game: a spade a win.
+                        Row {
+                            id: streakRow
+                            readonly property string side: modelData.side
+                            objectName: "winStreak" + side
+                            visible: false
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: Theme.spacingSmall / 2
+                            Repeater {
+                                model: 2
+                                delegate: Text {
+                                    required property int index
+                                    objectName: "winStreak" + streakRow.side + index
+                                    visible: false
+                                    text: "\u2660"
+                                    font.pixelSize: Theme.fontSmall
+                                    color: Theme.goldTop
+                                }
+                            }
+                        }
                     }
                     Text {
                         objectName: "Score" + modelData.side

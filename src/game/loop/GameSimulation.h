@@ -72,6 +72,9 @@ public:
     static inline int MultiplayerFreezeWaitTime = 60;
     // Opens the rematch screen; the program sets it, since that screen is built over this one.
     static inline std::function<void()> ShowPlayAgain;
+    // Shows a city's background behind the table; the program sets it, since the cities' screens are
+    // built over this one.
+    static inline std::function<void(int location)> ShowLocationBackground;
 
     // The screen's life: the screen stack runs these when it shows and hides the screen.
     engine::Sequence ShowScreen() override;
@@ -226,6 +229,7 @@ private:
     TableScene::Header MakeHeader(bool isBiddingOver) const;
     std::string TargetText() const;
     void SetUpPowerClock();
+    void ShowRoomsLocation();
 
     TableMaker makeTable;
     std::unique_ptr<TableScene> table;

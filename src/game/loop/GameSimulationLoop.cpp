@@ -76,6 +76,10 @@ Sequence GameSimulation::GameLoop() {
 }
 
 void GameSimulation::ShowTargetLabel() {
+    // Online, the partnership on a streak wears its marks from the start of the game.
+    if (IsMultiplayer() && WinStreak > 0) {
+        table->ShowWinStreak(WinStreakUsORThem, WinStreak);
+    }
     table->ShowTarget(TargetText());
 }
 

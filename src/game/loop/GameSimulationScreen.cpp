@@ -182,7 +182,19 @@ void GameSimulation::Start() {
     SetUpPowerClock();
     if (IsMultiplayer()) {
         ShowOnlineTableSkin();
+        ShowRoomsLocation();
         table->ShowLeaveIcon();
+    }
+}
+
+// Some online rooms are held in one of the cities: the room's name picks which, alike on every device.
+void GameSimulation::ShowRoomsLocation() {
+    const MultiplayerDataController* online = Online();
+    if (online == nullptr || !ShowLocationBackground) {
+        return;
+    }
+    if (const int location = online->GetRandomLocation(); location > 0) {
+        ShowLocationBackground(location);
     }
 }
 

@@ -56,10 +56,16 @@ GameTable::GameTable(GameSimulation& screen)
           screen, [&screen] { return screen.IsMultiplayer() || ActiveHouseRules().Timer; }, nullptr)) {
     for (std::size_t i = 0; i < kSides.size(); ++i) {
         const std::string side = kSides[i];
-        sides[i] =
-            Side{screen.Find<engine::Text>("Score" + side), screen.Find<engine::Text>("Books" + side),
-                 screen.Find<engine::Text>("bags" + side), screen.Find<engine::Group>("bagsRow" + side),
-                 screen.Find<engine::Group>("bagsLabel" + side, Presence::Optional)};
+        sides[i] = Side{screen.Find<engine::Text>("Score" + side),
+                        screen.Find<engine::Text>("Books" + side),
+                        screen.Find<engine::Text>("bags" + side),
+                        screen.Find<engine::Group>("bagsRow" + side),
+                        screen.Find<engine::Group>("bagsLabel" + side, Presence::Optional),
+                        screen.Find<engine::Group>("winStreak" + side)};
+        for (int mark = 0; mark < kStreakMarks; ++mark) {
+            sides[i].streakMarks[mark] =
+                screen.Find<engine::Group>("winStreak" + side + std::to_string(mark));
+        }
     }
     handText = screen.Find<engine::Text>("handText");
     scoreTarget = screen.Find<engine::Text>("ScoreTarget");
@@ -393,6 +399,16 @@ void GameTable::ShowBagCounters(bool shown) {
     for (const Side& side : sides) {
         side.bagsRow.SetVisible(shown);
         side.bagsLabel.SetVisible(shown);
+    }
+}
+
+void GameTable::ShowWinStreak(bool ours, int games) {
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const bool holder = games > 0 && (i == 0) == ours;
+        sides[i].streak.SetVisible(holder);
+        for (int mark = 0; mark < kStreakMarks; ++mark) {
+            sides[i].streakMarks[mark].SetVisible(holder && mark < games);
+        }
     }
 }
 

@@ -80,6 +80,7 @@ public:
     void ShowPowerClockBadge(int picture) override;
     void ShowTableSkin(const std::string& id) override;
     void ShowBagCounters(bool shown) override;
+    void ShowWinStreak(bool ours, int games) override;
     void ShowBags(int us, int them) override;
     void ShowPauseButton(bool shown) override;
     void ShowLeaveIcon() override;
@@ -96,12 +97,16 @@ private:
     // A seat's name and avatar, or the picture at `imageUrl` once it arrives when there is one.
     void ShowOnSeat(int seat, const std::string& name, int avatar, const std::string& imageUrl);
 
+    static constexpr int kStreakMarks = 2;
+
     struct Side {
         engine::Text score;
         engine::Text books;
         engine::Text bags;
         engine::Group bagsRow;
         engine::Group bagsLabel;
+        engine::Group streak;
+        std::array<engine::Group, kStreakMarks> streakMarks;
     };
 
     engine::Ref<Timer> TimerFor(Countdown countdown) const;

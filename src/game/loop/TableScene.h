@@ -169,6 +169,9 @@ public:
     // The table skin by its id; the template's table stays until one is shown.
     virtual void ShowTableSkin(const std::string& id) = 0;
     virtual void ShowBagCounters(bool shown) = 0;
+    // The marks of a win streak beside the score of the partnership that holds it (ours or theirs): one
+    // mark for each game of the streak, as many as the screen has; none at all for a streak of 0.
+    virtual void ShowWinStreak(bool ours, int games) = 0;
     virtual void ShowBags(int us, int them) = 0;
     virtual void ShowPauseButton(bool shown) = 0;
     // Online the pause button leads out of the game, and shows a cross for it.

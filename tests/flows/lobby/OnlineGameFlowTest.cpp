@@ -313,6 +313,10 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
                 },
                 20))
                 << "the rematch starts a second game on every device";
+            EXPECT_TRUE(RunUntil([&] { return cal.Shows("winStreakUs0"); }, 10))
+                << "Cal's partnership wears the streak it brings";
+            EXPECT_FALSE(cal.Shows("winStreakThem0"));
+            cal.Shot("second-game-streak");
         }
     }
     EXPECT_EQ(wins.back(), (std::vector{true, true})) << "Cal wins both games, and the streak is paid";

@@ -63,6 +63,33 @@ TEST_F(GameOver, AForcedEndDoesNothingInAGameAlone) {
     EXPECT_FALSE(game->isGameOver) << "a game alone can't be ended by force";
 }
 
+// The marks of a streak are worn online only, by the partnership that holds it, from the game's start.
+TEST_F(GameOver, AWinStreakIsMarkedBesideItsHoldersScoreAtTheStartOfAnOnlineGame) {
+    struct Case {
+        bool online;
+        int streak;
+        bool ours;
+        std::vector<std::pair<bool, int>> shown;
+    };
+    const Case cases[] = {
+        {false, 2, true, {}},
+        {true, 0, true, {}},
+        {true, 2, false, {{false, 2}}},
+        {true, 1, true, {{true, 1}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(::testing::Message() << "online " << each.online << ", streak " << each.streak);
+        journal = {};
+        GameSimulation::WinStreak = each.streak;
+        GameSimulation::WinStreakUsORThem = each.ours;
+        Begin(15, each.online);
+        Run(1);
+        EXPECT_EQ(journal.streaks, each.shown);
+        engine::Scene::Destroy(*game);
+        Step();
+    }
+}
+
 using OnlineTurns = GameScreenTest;
 
 TEST_F(OnlineTurns, ARemoteBidThatArrivesInTimeIsRecordedAndShown) {

@@ -19,6 +19,8 @@ struct TableJournal {
     std::vector<int> plays;                        // every card that flew to the table
     std::vector<TableScene::Results> results;
     std::vector<std::string> targets;
+    // Each win streak shown: the partnership that holds it (ours or not) and its games.
+    std::vector<std::pair<bool, int>> streaks;
     std::vector<std::string> seatNames = std::vector<std::string>(4);  // by seat, as the plates show them
     TableScene::Header header;
     int deals = 0;
@@ -113,6 +115,7 @@ public:
     void ShowPowerClockBadge(int) override {}
     void ShowTableSkin(const std::string&) override {}
     void ShowBagCounters(bool) override {}
+    void ShowWinStreak(bool ours, int games) override { journal.streaks.push_back({ours, games}); }
     void ShowBags(int, int) override {}
     void ShowPauseButton(bool) override {}
     void ShowLeaveIcon() override {}
