@@ -239,10 +239,16 @@ void Driver::CatchUpWithRelay() {
     if (relay == nullptr) {
         return;
     }
-    const engine::Task<bool> trip = relay->RoundTrip();
+    // A relay that left the last round trip unanswered (stopped, or gone) is not waited for again until
+    // it answers that one.
+    if (relayTrip && !relayTrip->IsCompleted()) {
+        relay->HandOnArrivals();
+        return;
+    }
+    relayTrip = relay->RoundTrip();
     QElapsedTimer waited;
     waited.start();
-    while (!trip.IsCompleted() && waited.elapsed() < kLongestWaitMs) {
+    while (!relayTrip->IsCompleted() && waited.elapsed() < kLongestWaitMs) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
         relay->HandOnArrivals();
     }

@@ -2,12 +2,14 @@
 // The remote control of the driver: one command a line, one JSON line in answer with "ok", and on
 // failure "error". The game runs only while a command steps it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Task.h"
 #include "engine/Vec.h"
 
 namespace driver {
@@ -57,6 +59,7 @@ private:
     // One frame of 1/60 s, after every answer the game waits for has come in.
     void Frame();
     void CatchUpWithRelay();
+    std::optional<engine::Task<bool>> relayTrip;
     void Mouse(int type, engine::Vec2 canvas);
 
     engine::Vec2 pointer;
