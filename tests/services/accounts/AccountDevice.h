@@ -45,13 +45,18 @@ inline QCoreApplication& Application() {
     return application;
 }
 
-// Runs frames, letting the server's answers in, until `done` holds or ten seconds have passed.
+// Runs frames, letting the server's answers in, until `done` holds or ten seconds have passed. The game's
+// clock moves with the wall clock, as it does in the game: a calendar run ahead by a spinning loop would
+// cross midnight hours early and end the day under a test.
 inline bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
     QElapsedTimer timer;
     timer.start();
+    qint64 shown = 0;
     while (!done() && timer.elapsed() < seconds * 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        engine::Time::Advance(1.0 / 60);
+        const qint64 now = timer.nsecsElapsed();
+        engine::Time::Advance(static_cast<double>(now - shown) / 1e9);
+        shown = now;
         engine::Scene::RunFrame();
     }
     return done();
