@@ -47,6 +47,13 @@ Item {
         width: screen.width - 2 * Theme.margin
         height: Theme.squareButton + Theme.spacingSmall + screen.scoreBoxHeight
 
+        // The wallet, as on the menus; the table doesn't open the bank.
+        CoinCounter {
+            objectName: "Coins"
+            y: (Theme.squareButton - height) / 2
+            text: "0"
+        }
+
         Text {
             objectName: "handText"
             anchors.horizontalCenter: parent.horizontalCenter

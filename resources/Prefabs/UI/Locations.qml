@@ -66,7 +66,7 @@ Item {
         x: parent.width - Theme.spacing - width
         y: (parent.height - height) / 2
         display: T.AbstractButton.IconOnly
-        icon.source: screen.icons + "Play.svg"
+        icon.source: screen.icons + "Forward.svg"
         visible: false
     }
 

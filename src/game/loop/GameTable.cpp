@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/LocalDataManager.h"
+#include "economy/BalanceLabel.h"
 #include "economy/DecksManager.h"
 #include "economy/TableManager.h"
 #include "engine/Scene.h"
@@ -67,6 +68,7 @@ GameTable::GameTable(GameSimulation& screen)
                 screen.Find<engine::Group>("winStreak" + side + std::to_string(mark));
         }
     }
+    BalanceLabel::Keep(screen);
     handText = screen.Find<engine::Text>("handText");
     scoreTarget = screen.Find<engine::Text>("ScoreTarget");
     header = screen.Find<engine::Group>("Header");

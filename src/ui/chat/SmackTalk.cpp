@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/LocalDataManager.h"
+#include "economy/BalanceLabel.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
@@ -10,7 +11,6 @@
 #include "game/table/GameChatEmoticonsHandler.h"
 #include "multiplayer/SmackTalkManager.h"
 #include "ui/ScreenManager.h"
-#include "ui/store/BalanceLabel.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/SavedRecord.h"
 

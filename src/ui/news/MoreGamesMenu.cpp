@@ -1,10 +1,10 @@
 #include "ui/news/MoreGamesMenu.h"
 
+#include "economy/BalanceLabel.h"
 #include "engine/Log.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Templates.h"
 #include "ui/ScreenManager.h"
-#include "ui/store/BalanceLabel.h"
 
 namespace spades {
 namespace {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ads/AdController.h"
+#include "economy/BalanceLabel.h"
 #include "economy/DecksManager.h"
 #include "engine/ScreenRegistry.h"
 #include "engine/Time.h"
@@ -14,7 +15,6 @@
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/player/PlayerPictures.h"
-#include "ui/store/BalanceLabel.h"
 #include "ui/store/CoinPurchase.h"
 #include "ui/store/SavedRecord.h"
 #include "ui/store/VipRoom.h"

@@ -10,13 +10,13 @@
 
 #include <string>
 
+#include "economy/BalanceLabel.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/FadingScreen.h"
 #include "ui/ScreenManager.h"
-#include "ui/store/BalanceLabel.h"
 #include "ui/store/CosmeticsList.h"
 
 namespace spades {

@@ -1,10 +1,10 @@
 #include "ui/store/StoreMenu.h"
 
+#include "economy/BalanceLabel.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/OfflineManager.h"
 #include "ui/ScreenManager.h"
 #include "ui/store/AvatarsUI.h"
-#include "ui/store/BalanceLabel.h"
 #include "ui/store/Decks.h"
 #include "ui/store/FramesUI.h"
 #include "ui/store/NameplatesUI.h"

@@ -1,9 +1,9 @@
 #include "ui/store/TableMenu.h"
 
+#include "economy/BalanceLabel.h"
 #include "engine/Log.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/ScreenManager.h"
-#include "ui/store/BalanceLabel.h"
 #include "ui/store/PlayerTables.h"
 #include "ui/store/SavedRecord.h"
 

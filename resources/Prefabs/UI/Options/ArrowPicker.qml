@@ -69,6 +69,6 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         display: IconButton.IconOnly
-        icon.source: picker.icons + "Play.svg"
+        icon.source: picker.icons + "Forward.svg"
     }
 }

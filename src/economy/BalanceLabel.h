@@ -1,5 +1,5 @@
 #pragma once
-// Keeps a store screen's coin counter ("Coins", where its template has one) showing the wallet's balance,
+// Keeps a screen's coin counter ("Coins", where its template has one) showing the wallet's balance,
 // so that a purchase shows at once on the screen where it was made.
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "ui/store/BalanceLabel.h"
+#include "economy/BalanceLabel.h"
 
 #include "data/LocalDataManager.h"
 #include "data/StringFormatMethods.h"
