@@ -12,6 +12,7 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "services/AnalyticsController.h"
 #include "services/PushNotificator.h"
 #include "ui/AudioController.h"
@@ -64,18 +65,20 @@ void MainMenu::RunStartUpWork() {
     if (LocationBackgroundHandler* background = LocationBackgroundHandler::Instance()) {
         background->SetDefaultBackground();
     }
-    if (AdvertController* houseAd = AdvertController::Instance()) {
-        houseAd->SetDefault();
-    }
     if (const auto manager = ScreenManager::Instance()) {
         manager->AddScreen(*this);
     }
     ShowFirstLaunchExplainerOrRegister();
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->SetDefault();
+    }
     // Back from a location game whose player asked to play again: the carousel opens on that location.
     if (LocationsUI::ShowLastLocation) {
         LocationsUI::ShowUI();
     }
     joinButton.SetInteractable(false);
+    // The search time of the last random game is reported with that game alone.
+    MultiplayerDataController::MatchMakingTimeTaken = 0;
     // The wallet keeps the count on the menu up to date from here on.
     if (CoinManager* wallet = CoinManager::Instance()) {
         wallet->SetLabel(coinsText);

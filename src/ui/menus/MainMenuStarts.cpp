@@ -55,6 +55,19 @@ void TakeSavedRules(const LocalDataManager& save) {
     rules.FirstHandBoard = save.FirstHandBoard;
 }
 
+// The game about to start is played on this device alone, whatever online game came before it.
+void PlayOffline() {
+    if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
+        online->IsMultiplayer = false;
+    }
+}
+
+void HideTopTicker() {
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        houseAd->HideTopTicker();
+    }
+}
+
 }  // namespace
 
 // The game loop itself starts from the game screen's entry animation. Without a save the game is the
@@ -63,14 +76,13 @@ void MainMenu::StartGame() {
     if (GameUnderway()) {
         return;
     }
-    if (AdvertController* houseAd = AdvertController::Instance()) {
-        houseAd->HideTopTicker();
-    }
     LocationHandler::IsPlayingLocation = false;
+    PlayOffline();
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save != nullptr) {
         TakeSavedRules(*save);
     }
+    HideTopTicker();
     ResultsScreen::TotalCoinsEarned = 0;
     const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
     if (!game) {
@@ -95,10 +107,9 @@ void MainMenu::StartLocationGame() {
     if (GameUnderway()) {
         return;
     }
-    if (AdvertController* houseAd = AdvertController::Instance()) {
-        houseAd->HideTopTicker();
-    }
     LocationHandler::IsPlayingLocation = true;
+    PlayOffline();
+    HideTopTicker();
     ResultsScreen::TotalCoinsEarned = 0;
     const engine::Ref<GameSimulation> game =
         GameSimulation::ShowUI({.playLocationAgain = [] { LocationsUI::ShowLastLocation = true; }});
@@ -160,9 +171,7 @@ void MainMenu::StartMultiplayerGame() {
     }
     LocationHandler::IsPlayingLocation = false;
     GameSimulation::WinStreak = 0;
-    if (AdvertController* houseAd = AdvertController::Instance()) {
-        houseAd->HideTopTicker();
-    }
+    HideTopTicker();
     ResultsScreen::TotalCoinsEarned = 0;
     const engine::Ref<GameSimulation> game = GameSimulation::ShowUI();
     if (!game) {

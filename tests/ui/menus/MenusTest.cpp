@@ -13,6 +13,8 @@
 #include "engine/Settings.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
+#include "multiplayer/FakeTransport.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
@@ -135,6 +137,33 @@ TEST_F(MenuScene, AStartWhileAGameIsAtTheTableLeavesThatGameAsItIs) {
         EXPECT_EQ(&game->RuleBook(), rules) << "the game was dealt again";
     }
     EXPECT_FALSE(spades::LocationHandler::IsPlayingLocation);
+}
+
+// An online game ends with the controller still marked online and its search time kept; the next menu
+// and the next plain or location game leave both behind.
+TEST_F(MenuScene, AGameStartedAfterAnOnlineGameIsPlayedOffline) {
+    std::filesystem::create_directory_symlink(std::filesystem::path(SPADES_RESOURCES) / "Prefabs" / "Game",
+                                              folder / "Prefabs" / "Game");
+    const auto transport = engine::Scene::Create<spades::testing::FakeTransport>(nullptr);
+    const auto online = engine::Scene::Create<spades::MultiplayerDataController>(nullptr, *transport);
+    spades::MultiplayerDataController::MatchMakingTimeTaken = 42;
+    const auto menu = OpenMenu();
+    EXPECT_EQ(spades::MultiplayerDataController::MatchMakingTimeTaken, 0);
+    const struct {
+        const char* start;
+        void (MainMenu::*action)();
+    } starts[] = {{"plain", &MainMenu::StartGame}, {"location", &MainMenu::StartLocationGame}};
+    for (const auto& each : starts) {
+        online->IsMultiplayer = true;
+        (menu.Get()->*each.action)();
+        Seconds(2);
+        const auto game = spades::GameSimulation::Instance();
+        ASSERT_TRUE(game) << each.start;
+        EXPECT_FALSE(online->IsMultiplayer) << each.start;
+        EXPECT_FALSE(game->IsMultiplayer()) << each.start;
+        engine::Scene::Destroy(game);
+        Frames(1);
+    }
 }
 
 // The menu shows the saved count when it opens and hands its label to the wallet for every change.
