@@ -135,6 +135,9 @@ TEST_F(ProfileScreen, TheHandOrderCostsFiveThousandCoinsAndIsRefusedBelow) {
         EXPECT_EQ(save->HandOrderPurchased, enough) << coins;
         EXPECT_EQ(menu->Find<engine::Group>("handOrder").Visible(), enough) << coins;
         EXPECT_EQ(menu->Find<engine::Group>("UnlockHandOrder").Visible(), !enough) << coins;
+        // What the file holds, as a restart right after the purchase would find it.
+        spades::AppPrefs file(folder, spades::LogSink{});
+        EXPECT_EQ(file.GetInt("HandOrder"), enough ? 1 : 0) << coins << ": the coins never go without it";
         engine::Scene::Destroy(*menu);
         Frames(1);
     }
