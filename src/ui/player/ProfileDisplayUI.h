@@ -26,7 +26,7 @@ public:
     // Downloads a social picture by its address and calls back with it, or never when the download fails.
     using PictureFetcher =
         std::function<void(const std::string& url, std::function<void(engine::Picture)> picture)>;
-    // Called back with the card whose avatar was tapped; no card reports that yet.
+    // The callback of a tap on the avatar. A card never calls it: its avatar takes no taps.
     using AvatarClick = std::function<void(ProfileDisplayUI&)>;
 
     // A card from `cardTemplate` laid out inside `slot` of a screen's template.

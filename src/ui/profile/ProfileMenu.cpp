@@ -98,12 +98,14 @@ void ProfileMenu::PlayerDataController_UpdatePlayerInfoEvent(bool /*hasErrors*/,
     locationInput.SetText(playerInfo.location);
     numberInput.SetText(playerInfo.phoneNumber);
     currentAvatarIndex = playerInfo.avatarIndex;
-    ReapplySocialAvatar(true);
+    ReapplySocialAvatar(!storeOffered);
 }
 
+// A player back from the avatar store without buying finds the profile with the switch off, and isn't
+// sent there again: closing the profile then drops the lapsed picture.
 engine::Sequence ProfileMenu::ShowScreen() {
     co_await ScreenManager::FadeScreen(canvasGroup, 0, 1);
-    ReapplySocialAvatar(true);
+    ReapplySocialAvatar(!storeOffered);
 }
 
 void ProfileMenu::Update() {

@@ -72,7 +72,8 @@ private:
     void Close();
     // The social picture as the saved record has it, again.
     void ReapplySocialAvatar(bool mayOpenStore);
-    // A picture whose paid month is over can only be bought again, in the avatar store.
+    // A picture whose paid month is over can only be bought again, in the avatar store; the switch
+    // offers the store at every press.
     void ApplySocialAvatar(bool value, bool mayOpenStore);
     // The record as the card shows it now: the avatar being stepped to and the name as typed.
     PlayerInfo Preview() const;
@@ -100,6 +101,8 @@ private:
     bool passwordChangeRequested = false;
     bool hasLoggedOut = false;
     bool socialAvatarShown = false;
+    // The avatar store has been opened for a lapsed picture during this visit.
+    bool storeOffered = false;
     std::string shownName;
 };
 

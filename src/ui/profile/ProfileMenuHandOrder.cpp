@@ -70,8 +70,10 @@ void ProfileMenu::PurchaseHandOrder() {
         if (!self || coins == nullptr || save == nullptr) {
             return;
         }
-        coins->DebitCoins(kHandOrderPrice);
+        // Bought before the debit, whose save then writes the option with the lowered count: the
+        // coins never leave without it.
         save->HandOrderPurchased = true;
+        coins->DebitCoins(kHandOrderPrice);
         self->ShowHandOrder(true);
         AnalyticsController::LogEvent("Profile_HandOrder_Purchased");
         self->SaveChanges();

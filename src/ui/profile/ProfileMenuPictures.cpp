@@ -47,6 +47,7 @@ void ProfileMenu::ApplySocialAvatar(bool value, bool mayOpenStore) {
         // The picture is bought for a month, in the avatar store.
         socialAvatarToggle.SetOn(false);
         if (mayOpenStore) {
+            storeOffered = true;
             AvatarsUI::ShowUI();
         }
         return;

@@ -135,6 +135,9 @@ TEST_F(ProfileScreen, TheHandOrderCostsFiveThousandCoinsAndIsRefusedBelow) {
         EXPECT_EQ(save->HandOrderPurchased, enough) << coins;
         EXPECT_EQ(menu->Find<engine::Group>("handOrder").Visible(), enough) << coins;
         EXPECT_EQ(menu->Find<engine::Group>("UnlockHandOrder").Visible(), !enough) << coins;
+        // What the file holds, as a restart right after the purchase would find it.
+        spades::AppPrefs file(folder, spades::LogSink{});
+        EXPECT_EQ(file.GetInt("HandOrder"), enough ? 1 : 0) << coins << ": the coins never go without it";
         engine::Scene::Destroy(*menu);
         Frames(1);
     }
@@ -165,17 +168,28 @@ TEST_F(ProfileScreen, ARecordReportedWhileOpenRefillsTheFormAndNoneReachesItOnce
     reported.Raise(false, record);
 }
 
-TEST_F(ProfileScreen, ASocialPictureWhoseMonthIsOverOpensTheAvatarStoreOnceAndTurnsTheSwitchOff) {
+// The store is offered once a visit: a player who leaves it without buying comes back to a profile he
+// can close, which then drops the lapsed picture.
+TEST_F(ProfileScreen, ASocialPictureWhoseMonthIsOverOffersTheAvatarStoreOnceAVisit) {
     save->SavedPlayer.usesSocialAvatar = true;
     save->SavedPlayer.socialAvatarExpiryDate = 1;
+    const auto stores = [] {
+        int count = 0;
+        for (const auto& screen : spades::ScreenManager::Instance()->Screens()) {
+            count += dynamic_cast<spades::AvatarsUI*>(screen.Get()) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
     const auto menu = Open();
     Seconds(2);
-    int stores = 0;
-    for (const auto& screen : spades::ScreenManager::Instance()->Screens()) {
-        stores += dynamic_cast<spades::AvatarsUI*>(screen.Get()) != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(stores, 1) << "one store above the profile, however often the switch is set from the record";
+    EXPECT_EQ(stores(), 1) << "one store above the profile, however often the switch is set from the record";
     EXPECT_FALSE(menu->Find<engine::Toggle>("socialAvatarToggle").IsOn());
+    static_cast<spades::UIBase&>(*spades::AvatarsUI::Instance()).OnButtonPressed(std::string_view("Close"));
+    Seconds(2);
+    EXPECT_EQ(stores(), 0) << "back from the store, the profile stays on top";
+    static_cast<spades::UIBase&>(*menu).OnButtonPressed(std::string_view("Close"));
+    Seconds(2);
+    EXPECT_FALSE(save->SavedPlayer.usesSocialAvatar);
 }
 
 }  // namespace
