@@ -141,6 +141,13 @@ TEST(Program, BadInputGivesOneClearLine) {
         EXPECT_NE(first.find(each.says), std::string::npos) << each.arguments << ": " << first;
         EXPECT_TRUE(rest.empty()) << each.arguments << ": more than one line: " << rest;
     }
+    const std::string help =
+        (DriverProcess::Programs() / "spades").string() + " --help >" + (folder / "help.txt").string();
+    EXPECT_EQ(WEXITSTATUS(std::system(help.c_str())), 0);
+    std::ifstream helpText(folder / "help.txt");
+    std::string usage;
+    std::getline(helpText, usage);
+    EXPECT_TRUE(usage.starts_with("usage: spades")) << usage;
     const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                                   (DriverProcess::Programs() / "spades").string() + " --data-dir " +
                                   (folder / "data").string() + " 2>/dev/null";

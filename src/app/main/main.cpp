@@ -1,5 +1,6 @@
 // The game: checks its input, takes the data folder, opens the window and runs the two scenes.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,14 @@
 
 namespace {
 
+constexpr auto kUsage =
+    "usage: spades [--data-dir DIR] [--server URL] [--settings FILE] [LINK]\n"
+    "  --data-dir DIR   where the game keeps its save, settings and device id\n"
+    "  --server URL     the game server to use\n"
+    "  --settings FILE  a settings file with addresses and identifiers\n"
+    "  LINK             a screen's key or a web link to follow; a game already running on the same data\n"
+    "                   folder is handed the link\n";
+
 int Fail(int code, const std::string& message) {
     fmt::print(stderr, "spades: {}\n", message);
     return code;
@@ -24,7 +33,13 @@ int Fail(int code, const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    auto begun = spades::Launch::Begin(std::vector<std::string>(argv + 1, argv + argc));
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (std::ranges::any_of(arguments,
+                            [](const std::string& word) { return word == "--help" || word == "-h"; })) {
+        fmt::print("{}", kUsage);
+        return 0;
+    }
+    auto begun = spades::Launch::Begin(arguments);
     if (auto* failure = std::get_if<spades::Launch::Failure>(&begun)) {
         return Fail(failure->exitCode, failure->message);
     }
