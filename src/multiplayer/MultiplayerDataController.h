@@ -46,10 +46,6 @@ public:
     static constexpr double kConnectDelay = 0.1;
     static constexpr double kForcedConnectDelay = 1.0;
     static constexpr auto kBotSlotId = "BOT";
-    static constexpr auto kDisconnectedTitle = "DISCONNECTED";
-    static constexpr auto kDisconnectedMessage = "You've been disconnected from other players.";
-    static constexpr auto kYouGotDisconnected = "You got disconnected.";
-    static constexpr auto kMemberGotDisconnected = "Your team member got disconnected.";
 
     explicit MultiplayerDataController(MultiplayerHandler& transport);
     ~MultiplayerDataController() override;

@@ -22,13 +22,10 @@ constexpr int kPartnerSeat = 2;
 void MultiplayerDataController::GenerateBotOnlineData() {
     if (BotPlayers.empty()) {
         for (int seat = 0; seat < kSeats; ++seat) {
-            PlayerInfo guest;
-            guest.displayName = "Player";
-            guest.location = "USA";
             BotPlayers.push_back({.localIndex = seat,
                                   .userId = kComputerPrefix + std::to_string(seat),
                                   .isBot = true,
-                                  .profile = guest});
+                                  .profile = PeerProfile::GuestProfile()});
         }
     }
     for (int seat = 0; seat < kSeats; ++seat) {

@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/OnlineTexts.h"
 
 namespace spades {
 
@@ -36,8 +37,9 @@ engine::Sequence MultiplayerDataController::TimeOut() {
             break;
         }
         if (engine::Time::Real() - endTime > table->FreezeWaitSeconds()) {
-            table->ForceGameOver(IsOpponentSeat(playerIndex),
-                                 playerIndex == 0 ? kYouGotDisconnected : kMemberGotDisconnected);
+            table->ForceGameOver(
+                IsOpponentSeat(playerIndex),
+                (playerIndex == 0 ? online::kYouGotDisconnected : online::kMemberGotDisconnected).Text());
         }
         co_await engine::NextFrame{};
     }
@@ -74,7 +76,7 @@ void MultiplayerDataController::OnDeviceDisconnected() {
         return;
     }
     IsMultiplayer = false;
-    table->ShowNotice(kDisconnectedTitle, kDisconnectedMessage);
+    table->ShowNotice(online::kDisconnectedTitle.Text(), online::kDisconnectedMessage.Text());
 }
 
 void MultiplayerDataController::AskForPlayAgain() {

@@ -7,6 +7,7 @@
 #include "engine/Time.h"
 #include "game/rules/PseudoRandom.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/OnlineTexts.h"
 
 namespace spades {
 
@@ -98,7 +99,7 @@ engine::Sequence MultiplayerDataController::WaitForStart() {
             co_return;
         }
         if (engine::Time::Real() > deadline) {
-            table->ForceGameOver(false, kYouGotDisconnected);
+            table->ForceGameOver(false, online::kYouGotDisconnected.Text());
             co_return;
         }
         co_await engine::NextFrame{};

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/Random.h"
+
 namespace spades {
 
 namespace {
@@ -28,6 +30,9 @@ constexpr auto kMaster = "M";
 constexpr auto kMasterMark = "1";
 constexpr auto kYes = "1";
 constexpr auto kNo = "0";
+constexpr auto kGuestName = "Player";
+constexpr auto kGuestLocation = "USA";
+constexpr double kEvenChance = 0.5;
 constexpr std::size_t kLongestTableId = 64;
 
 // A received number has been through JSON text, so it is read through its text form, as a peer may send
@@ -172,6 +177,15 @@ ordered_json PeerProfile::RosterEntry(const OnlinePlayerData& seat, bool isMaste
         entry[kMaster] = kMasterMark;
     }
     return entry;
+}
+
+PlayerInfo PeerProfile::GuestProfile() {
+    PlayerInfo guest;
+    guest.displayName = kGuestName;
+    guest.avatarIndex = engine::Random::Range(0, kGuestAvatars);
+    guest.platform = engine::Random::Value() < kEvenChance ? "Android" : "iOS";
+    guest.location = kGuestLocation;
+    return guest;
 }
 
 }  // namespace spades

@@ -15,6 +15,8 @@ namespace spades {
 
 class PeerProfile {
 public:
+    static constexpr int kGuestAvatars = 6;
+
     // Whether a table id names a table this device has; set by the app from the table catalogue.
     using TableCheck = std::function<bool(const std::string&)>;
 
@@ -24,6 +26,9 @@ public:
     // that is not an http or https address, and a table this device doesn't know, read as none.
     static std::optional<PlayerInfo> FromShortDictionary(const nlohmann::ordered_json& map,
                                                          const TableCheck& knownTable = {});
+
+    // The made-up profile of a computer seat: "Player" with one of the first avatars, a platform and "USA".
+    static PlayerInfo GuestProfile();
 
     // One element of the roster that the master publishes.
     static nlohmann::ordered_json RosterEntry(const OnlinePlayerData& seat, bool isMaster);

@@ -86,6 +86,27 @@ TEST_F(RosterTest, TheLobbysMasterSeatsTheFirstOtherPersonAsItsPartner) {
     EXPECT_THAT(Seats(), ElementsAreArray({"me@0", "B1@1", "h1@2", "B3@3"}));
 }
 
+// The computer's seats show made-up players, drawn on the master, that the roster carries to every device.
+TEST_F(RosterTest, TheComputersSeatsShowMadeUpPlayersFromUSA) {
+    std::set<int> avatars;
+    std::set<std::string> platforms;
+    for (int draw = 0; draw < 40; ++draw) {
+        controller->BotPlayers.clear();
+        Arrive({});
+        controller->GenerateOnlinePlayerData("");
+        for (int seat = 1; seat < MultiplayerDataController::kSeats; ++seat) {
+            const PlayerInfo& guest = controller->OnlinePlayers[seat].profile;
+            EXPECT_EQ(guest.displayName, "Player") << "draw " << draw << " seat " << seat;
+            EXPECT_EQ(guest.location, "USA") << "draw " << draw << " seat " << seat;
+            avatars.insert(guest.avatarIndex);
+            platforms.insert(guest.platform);
+        }
+    }
+    EXPECT_THAT(avatars, ::testing::Each(::testing::AllOf(::testing::Ge(0), ::testing::Lt(6))));
+    EXPECT_GT(avatars.size(), 1U) << "the avatars are drawn, not fixed";
+    EXPECT_THAT(platforms, ::testing::ContainerEq(std::set<std::string>{"Android", "iOS"}));
+}
+
 TEST_F(RosterTest, APrivateRoomSeatsItsSlotsOppositeAndBesideTheHost) {
     controller->GenerateOnlinePlayerData(
         std::array<RoomSlot, 3>{RoomSlot{"partner", {}}, RoomSlot{"BOT", {}}, RoomSlot{"", {}}});

@@ -5,7 +5,6 @@
 
 #include "data/LocalDataManager.h"
 #include "engine/Log.h"
-#include "engine/Random.h"
 #include "game/rules/HouseRules.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "services/AnalyticsController.h"
@@ -16,9 +15,6 @@ namespace {
 constexpr auto kAddFriend = "AddFriend{}";
 constexpr auto kFriendAdded = "FriendAdded{}";
 constexpr auto kSeatCard = "SeatCard{}";
-constexpr auto kGuestName = "Player";
-constexpr auto kGuestLocation = "USA";
-constexpr float kEvenChance = 0.5F;
 
 std::optional<PlayerInfo> SavedPlayer() {
     if (LocalDataManager::Instance() == nullptr) {
@@ -120,15 +116,6 @@ void GamePlayProfileHandler::LogGameStart(const std::vector<OnlinePlayerData>& r
                           {"coinbalance", save != nullptr ? save->Coins() : 0},
                           {"invitePlayer", roster.empty() ? std::string() : roster.front().userId}});
     hasLoggedEvent = true;
-}
-
-PlayerInfo GamePlayProfileHandler::CreateGuestProfile() {
-    PlayerInfo guest;
-    guest.displayName = kGuestName;
-    guest.avatarIndex = engine::Random::Range(0, kGuestAvatars);
-    guest.platform = engine::Random::Value() < kEvenChance ? "Android" : "iOS";
-    guest.location = kGuestLocation;
-    return guest;
 }
 
 const std::vector<std::optional<PlayerInfo>>& GamePlayProfileHandler::GenerateGuestProfiles() {

@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "multiplayer/OnlinePlayerData.h"
+#include "multiplayer/PeerProfile.h"
 #include "ui/Wording.h"
 #include "ui/player/ProfileDisplayUI.h"
 
@@ -26,7 +27,6 @@ public:
     static constexpr auto kFriendsKey = "Friends";
     static constexpr auto kGameStartEvent = "multiplayerGameStart";
     static constexpr int kSeats = 4;
-    static constexpr int kGuestAvatars = 6;
     static constexpr float kFriendNoteSeconds = 3;
 
     // The handler of the running game screen; none without one.
@@ -47,7 +47,7 @@ public:
     // Binds a roster, numbered for this device, to the seats.
     void SetProfiles(const std::vector<OnlinePlayerData>& roster);
     // A computer seat's profile: "Player" with one of the first avatars, a platform and "USA".
-    static PlayerInfo CreateGuestProfile();
+    static PlayerInfo CreateGuestProfile() { return PeerProfile::GuestProfile(); }
     static PlayerInfo CreateBotProfile() { return CreateGuestProfile(); }
     // The saved player and three computer seats' profiles.
     static const std::vector<std::optional<PlayerInfo>>& GenerateGuestProfiles();

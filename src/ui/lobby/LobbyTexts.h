@@ -25,9 +25,6 @@ inline constexpr Wording kShareRoomCode{"MultiplayerInvite", "ShareRoomCode",
                                         "Join my game (Valkrin - {}) : {}"};
 inline constexpr Wording kShareSideUs{"MultiplayerInvite", "ShareSideUs", "US"};
 inline constexpr Wording kShareSideThem{"MultiplayerInvite", "ShareSideThem", "THEM"};
-inline constexpr Wording kShareText{"MultiplayerInvite", "ShareText", "Join my game (Valkrin - {}) : {}"};
-inline constexpr Wording kShareUs{"MultiplayerInvite", "ShareUs", "US"};
-inline constexpr Wording kShareThem{"MultiplayerInvite", "ShareThem", "THEM"};
 
 inline constexpr Wording kLoadingRoom{"LoadingInvite", "LoadingRoom", "Loading Room..."};
 inline constexpr Wording kLoadingInvite{"LoadingInvite", "LoadingInvite", "Loading Invite..."};

@@ -61,11 +61,8 @@ void MultiplayerInvitedUI::Start() {
     if (transport == nullptr) {
         return;
     }
-    transport->OnUserStatusEvent.Add(*this, [this](const std::string& user, int status) {
-        if (status == MultiplayerHandler::kStatusOffline) {
-            OnHostClosedGame(user);
-        }
-    });
+    transport->OnUserStatusEvent.Add(
+        *this, [this](const std::string& user, int status) { OnUserStatusUpdate(user, status); });
     loadSceneHandler = transport->OnLoadSceneEvent.Add(*this, [this](const Json&) { OnLoadSceneCommand(); });
     if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
         const engine::Ref<MultiplayerInvitedUI> self(*this);
@@ -74,6 +71,12 @@ void MultiplayerInvitedUI::Start() {
                 self->OnPlayersUpdated(players);
             }
         });
+    }
+}
+
+void MultiplayerInvitedUI::OnUserStatusUpdate(const std::string& user, int status) {
+    if (status == MultiplayerHandler::kStatusOffline) {
+        OnHostClosedGame(user);
     }
 }
 

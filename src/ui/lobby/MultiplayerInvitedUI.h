@@ -42,6 +42,8 @@ protected:
     void OnButtonPressed(const std::string& name) override;
 
 private:
+    // A watched user's presence changed: the inviter going offline has closed the room.
+    void OnUserStatusUpdate(const std::string& user, int status);
     void OnPlayersUpdated(const std::vector<OnlinePlayerData>& players);
     void OnLoadSceneCommand();
     engine::Sequence StartWhenSeated();

@@ -10,6 +10,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/lobby/LoadingInvite.h"
 #include "ui/lobby/LobbyTexts.h"
+#include "ui/news/AnnouncementController.h"
 
 namespace spades {
 namespace {
@@ -86,8 +87,13 @@ MultiplayerRulesInvitation& MultiplayerRulesInvitation::Init() {
     return *this;
 }
 
+// The rules take the news popup's place: an invitation that comes while the news is open is not hidden
+// behind it.
 void MultiplayerRulesInvitation::Start() {
     LoadingInvite::Remove();
+    if (const auto news = AnnouncementController::Instance()) {
+        engine::Scene::Destroy(*news);
+    }
     Init();
     StartSequence(ShowScreen());
 }

@@ -233,6 +233,8 @@ TEST_F(OnlineTableTest, AMastersMoveForItsPartnersSeatIsATakeOverThere) {
     partner.controller->EnableTurn();
     EXPECT_TRUE(partner.controller->SeatEntry(0)->isTimedOut);
     EXPECT_TRUE(partner.controller->SeatEntry(0)->isBot);
+    EXPECT_FALSE(partner.controller->CheckIfCanPlayCard()) << "no card of its own goes out over the master's";
+    EXPECT_TRUE(master.controller->CheckIfCanPlayCard());
     partner.controller->AskForDiscard();
     ASSERT_TRUE(Pump([&] { return EveryoneHasMoves(1); }));
     EXPECT_THAT(LastMoves(), ::testing::Each(std::string("2:BID3.0")));

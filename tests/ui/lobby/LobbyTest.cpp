@@ -15,6 +15,7 @@
 #include "ui/lobby/MultiplayerCustomRoomUI.h"
 #include "ui/lobby/MultiplayerJoiningUI.h"
 #include "ui/lobby/MultiplayerRulesInvitation.h"
+#include "ui/news/AnnouncementController.h"
 
 namespace {
 
@@ -130,12 +131,18 @@ TEST_F(LobbyScreens, InvitingASlotSharesTheRoomCodeWithTheFriendsSide) {
     }
 }
 
-// The invitation may arrive in the middle of a game: its rules are shown, and come into force only when
-// the player accepts.
+// The invitation may arrive in the middle of a game or over the news: its rules are shown in the news'
+// place, and come into force only when the player accepts.
 TEST_F(LobbyScreens, AnInvitationShowsTheHostsRulesAndPutsThemInForceOnlyWhenAccepted) {
     spades::HouseRules& active = spades::ActiveHouseRules();
     active.HouseTargetScore = 250;
     active.DiamondDueceHigh = false;
+    spades::AnnouncementController::response = "<Valkrin><showNewsUpdate>yes</showNewsUpdate></Valkrin>";
+    const auto news = spades::AnnouncementController::ShowUI();
+    ASSERT_TRUE(news);
+    news->LoadData();
+    Frames(1);
+    spades::AnnouncementController::response.clear();
     const auto popup = spades::MultiplayerRulesInvitation::ShowUI(true);
     ASSERT_TRUE(popup);
     EXPECT_FALSE(spades::MultiplayerRulesInvitation::ShowUI(true)) << "one invitation at a time";
@@ -144,6 +151,7 @@ TEST_F(LobbyScreens, AnInvitationShowsTheHostsRulesAndPutsThemInForceOnlyWhenAcc
     Frames(2);
     EXPECT_EQ(popup->Find<engine::Text>("targetScore").Value(), "350");
     EXPECT_EQ(popup->Find<engine::Text>("header").Value(), "Player 2 Invite");
+    EXPECT_FALSE(spades::AnnouncementController::Instance()) << "the news gives way to the invitation";
     EXPECT_EQ(active.HouseTargetScore, 250) << "a running game goes on under its own rules";
     EXPECT_FALSE(active.DiamondDueceHigh);
 
