@@ -10,10 +10,12 @@
 #include "ui/ScreenManager.h"
 #include "ui/lobby/LoadingInvite.h"
 #include "ui/lobby/LobbyTexts.h"
-#include "ui/news/AnnouncementController.h"
 
 namespace spades {
 namespace {
+
+// The news popup, made at the top of the scene under its template's name.
+constexpr auto kNewsPopup = "Announcement";
 
 bool RegisterBoth() {
     for (const char* path :
@@ -91,7 +93,7 @@ MultiplayerRulesInvitation& MultiplayerRulesInvitation::Init() {
 // behind it.
 void MultiplayerRulesInvitation::Start() {
     LoadingInvite::Remove();
-    if (const auto news = AnnouncementController::Instance()) {
+    if (engine::Object* news = engine::Scene::Find(kNewsPopup)) {
         engine::Scene::Destroy(*news);
     }
     Init();

@@ -52,6 +52,8 @@ public:
 
     void LoadData();
     void OnLeftRightPressed(int dir);
+    // A page's own button, by the page's index; the named buttons come through the screen's dispatch.
+    using BaseUI<AnnouncementController>::OnButtonPressed;
     void OnButtonPressed(int index);
     engine::Sequence ShowScreen() override;
     engine::Sequence HideScreen() override;

@@ -40,8 +40,9 @@ std::vector<StoreTable> PlayerTables::Of(const PlayerInfo& player, const TableMa
                              [](const StoreTable& table) { return !table.isVIP; });
     }
     if (player.acquiredTables) {
-        for (const TableInfo& owned : std::views::reverse(*player.acquiredTables)) {
-            const std::string id = owned.ToString();
+        const std::vector<TableInfo>& acquired = *player.acquiredTables;
+        for (auto owned = acquired.rbegin(); owned != acquired.rend(); ++owned) {
+            const std::string id = owned->ToString();
             if (id.empty()) {
                 engine::Log::Error(kNoIdError);
                 continue;

@@ -11,14 +11,14 @@ using namespace spades;
 
 namespace {
 
-// The game's web address when it is played against a server on this machine.
-constexpr std::string_view kWebsite = "http://127.0.0.1:8470";
+// The invite links' stem when the game is played against a server on this machine, as its settings give it.
+constexpr std::string_view kInviteStem = "http://127.0.0.1:8470/invited/";
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view link = fuzz::Text(data, size);
-    const std::string prefix = fmt::format("{}{}", kWebsite, DynamicLinkHandler::kInvitedPath);
+    const std::string_view prefix = kInviteStem;
     const auto invite = DynamicLinkHandler::Parse(link, prefix);
     if (!invite) {
         return 0;
