@@ -62,6 +62,15 @@ void PlayOffline() {
     }
 }
 
+// The saved player, or "Player 1" without a save, sits down to the new game under the rules in force.
+void SeatUnderActiveRules(GameSimulation& game) {
+    const HouseRules& rules = ActiveHouseRules();
+    const LocalDataManager* save = LocalDataManager::Instance();
+    game.Init(save != nullptr ? &save->SavedPlayer : nullptr,
+              std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
+                                          rules.Bags));
+}
+
 void HideTopTicker() {
     if (AdvertController* houseAd = AdvertController::Instance()) {
         houseAd->HideTopTicker();
@@ -116,14 +125,11 @@ void MainMenu::StartLocationGame() {
     if (!game) {
         return;
     }
-    const HouseRules& rules = ActiveHouseRules();
-    const LocalDataManager* save = LocalDataManager::Instance();
-    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
-               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
-                                           rules.Bags));
+    SeatUnderActiveRules(*game);
     if (AdController* ads = AdController::Instance()) {
         ads->RequestBanner(true);
     }
+    const LocalDataManager* save = LocalDataManager::Instance();
     const LocationHandler* locations = LocationHandler::Instance();
     const auto location =
         locations != nullptr ? locations->GetLocation(LocationHandler::LocationId) : std::nullopt;
@@ -177,11 +183,7 @@ void MainMenu::StartMultiplayerGame() {
     if (!game) {
         return;
     }
-    const HouseRules& rules = ActiveHouseRules();
-    const LocalDataManager* save = LocalDataManager::Instance();
-    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
-               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
-                                           rules.Bags));
+    SeatUnderActiveRules(*game);
 }
 
 // A code of a room with nobody in it fails at once; a room whose host seats nobody within the wait is
