@@ -37,24 +37,6 @@ bool GameUnderway() {
     return true;
 }
 
-// The saved house rules become the rules in force for the game about to start.
-void TakeSavedRules(const LocalDataManager& save) {
-    HouseRules& rules = ActiveHouseRules();
-    rules.HouseTargetScore = save.HouseTargetScore;
-    rules.Difficulty = save.Difficulty;
-    rules.DiamondDueceHigh = save.DiamondDueceHigh;
-    rules.TenForTwo = save.TenForTwo;
-    rules.Bags = save.Bags;
-    rules.FirstHandOpen = save.FirstHandOpen;
-    rules.Boston = save.Boston;
-    rules.Timer = save.Timer;
-    rules.SpadesLead = save.SpadesLead;
-    rules.Blind = save.Blind;
-    rules.DoubleSetIndex = save.DoubleSetIndex;
-    rules.PowerClock = save.PowerClock;
-    rules.FirstHandBoard = save.FirstHandBoard;
-}
-
 // The game about to start is played on this device alone, whatever online game came before it.
 void PlayOffline() {
     if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
@@ -88,8 +70,9 @@ void MainMenu::StartGame() {
     LocationHandler::IsPlayingLocation = false;
     PlayOffline();
     const LocalDataManager* save = LocalDataManager::Instance();
-    if (save != nullptr) {
-        TakeSavedRules(*save);
+    // The saved house rules become the rules in force for the game about to start.
+    if (const std::optional<HouseRules> saved = lobby::SavedHouseRules()) {
+        ActiveHouseRules() = *saved;
     }
     HideTopTicker();
     ResultsScreen::TotalCoinsEarned = 0;
