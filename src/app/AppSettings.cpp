@@ -1,10 +1,11 @@
 #include "app/AppSettings.h"
 
-#include <cctype>
 #include <fstream>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
+
+#include "data/StringFormatMethods.h"
 
 namespace spades {
 namespace {
@@ -43,29 +44,10 @@ std::string AppSettings::Address(const std::string& setting) const {
     return server + (slash ? "" : "/") + setting;
 }
 
-namespace {
-
-std::string UrlEncoded(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        }
-    }
-    return out;
-}
-
-}  // namespace
-
 std::string AppSettings::MarketingAddress() const {
-    return Address(marketingDocument) + "?format=txt&id=" + UrlEncoded(marketingDocumentId) +
-           "&token=" + UrlEncoded(marketingToken);
+    return Address(marketingDocument) +
+           "?format=txt&id=" + StringFormatMethods::PercentEncoded(marketingDocumentId) +
+           "&token=" + StringFormatMethods::PercentEncoded(marketingToken);
 }
 
 std::variant<AppSettings, std::string> AppSettings::Read(const std::filesystem::path& file) {

@@ -1,5 +1,7 @@
 #include "data/StringFormatMethods.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 namespace spades {
@@ -33,6 +35,19 @@ std::string StringFormatMethods::GetFormattedStringOfGivenSeconds(std::int32_t s
         return fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, minutes, rest);
     }
     return fmt::format("{:02}:{:02}", minutes, rest);
+}
+
+std::string StringFormatMethods::PercentEncoded(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += fmt::format("%{:02X}", u);
+        }
+    }
+    return out;
 }
 
 }  // namespace spades

@@ -4,11 +4,7 @@
 
 namespace protocol {
 
-namespace {
-
-// Finds the deepest nesting of brackets outside strings, so that a hostile document is refused before the
-// recursive parser sees it.
-int BracketDepth(std::string_view text) {
+int TextNestingDepth(std::string_view text) {
     int depth = 0;
     int deepest = 0;
     bool inString = false;
@@ -43,13 +39,11 @@ int BracketDepth(std::string_view text) {
     return deepest;
 }
 
-}  // namespace
-
 Expected<Json> ParseJson(std::string_view text, JsonLimits limits) {
     if (text.size() > limits.maxBytes) {
         return Failure{fmt::format("JSON of {} bytes is over the limit of {}", text.size(), limits.maxBytes)};
     }
-    if (BracketDepth(text) > limits.maxDepth) {
+    if (TextNestingDepth(text) > limits.maxDepth) {
         return Failure{fmt::format("JSON nested deeper than {}", limits.maxDepth)};
     }
     Json value = Json::parse(text, nullptr, false);

@@ -21,6 +21,10 @@ struct JsonLimits {
 // limit.
 Expected<Json> ParseJson(std::string_view text, JsonLimits limits = {});
 
+// The deepest nesting of brackets outside strings in a document not yet parsed, so that a hostile one is
+// refused before the recursive parser sees it.
+int TextNestingDepth(std::string_view text);
+
 // The nesting depth of a value: 0 for a scalar, 1 for a flat object or array.
 int JsonDepth(const Json& value);
 

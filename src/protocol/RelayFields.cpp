@@ -4,50 +4,19 @@
 
 #include <fmt/format.h>
 
+#include "protocol/Json.h"
 #include "protocol/RelayLimits.h"
 
 namespace protocol {
 
 using nlohmann::ordered_json;
 
-namespace {
-
-// Measured on the text before parsing, so that a hostile frame never builds a deep tree.
-int DeepestNesting(std::string_view text) {
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (const char c : text) {
-        if (inString) {
-            if (escaped) {
-                escaped = false;
-            } else if (c == '\\') {
-                escaped = true;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
-}  // namespace
-
 Checked<ordered_json> ParseRelayFrame(std::string_view text, std::size_t maxBytes) {
     if (text.size() > maxBytes) {
         return RelayError{RelayErrorCode::TooLarge,
                           fmt::format("a frame may hold at most {} bytes", maxBytes)};
     }
-    if (DeepestNesting(text) > RelayLimits::kMaxNesting) {
+    if (TextNestingDepth(text) > RelayLimits::kMaxNesting) {
         return RelayError{RelayErrorCode::TooDeep,
                           fmt::format("a frame may nest at most {} deep", RelayLimits::kMaxNesting)};
     }

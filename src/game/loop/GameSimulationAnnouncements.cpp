@@ -16,9 +16,6 @@ using Popup = TableScene::Popup;
 
 namespace {
 
-constexpr int kUs = 0;
-constexpr int kThem = 1;
-constexpr int kLocalSeat = 0;
 // The books of a hand and one more: a bid the other side can no longer reach.
 constexpr int kSetBookLine = CardConstants::MAX_CARDS + 1;
 

@@ -20,9 +20,6 @@ using Countdown = TableScene::Countdown;
 
 namespace {
 
-constexpr int kUs = 0;
-constexpr int kThem = 1;
-
 constexpr Wording kBlind{"GameSimulation", "Blind", "BLIND {}"};
 constexpr Wording kTheyGoBlind{"GameSimulation", "TheyGoBlind", "The other team is going blind!"};
 constexpr Wording kWeGoBlind{"GameSimulation", "WeGoBlind", "Your team is going blind!"};

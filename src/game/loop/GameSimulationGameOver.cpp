@@ -28,9 +28,6 @@ using Sound = TableScene::Sound;
 
 namespace {
 
-constexpr int kUs = 0;
-constexpr int kThem = 1;
-constexpr int kLocalSeat = 0;
 constexpr int kBostonBonus = 325;
 constexpr int kForcedWinCoins = 200;
 

@@ -22,10 +22,6 @@ using Popup = TableScene::Popup;
 
 namespace {
 
-constexpr int kUs = 0;
-constexpr int kThem = 1;
-constexpr int kLocalSeat = 0;
-
 constexpr Wording kMisdeal{"GameSimulation", "Misdeal", "MISDEAL"};
 constexpr Wording kNoSpades{"GameSimulation", "NoSpades", "{} has no spades."};
 constexpr Wording kPlay{"GameSimulation", "Play", "PLAY!"};

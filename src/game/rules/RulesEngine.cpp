@@ -15,7 +15,6 @@ namespace spades {
 
 namespace {
 
-constexpr int kLocalSeat = 0;
 constexpr int kPartnerSeat = 2;
 constexpr int kBlindDeficit = -99;  // a side more than this far behind, or this low, may bid blind
 

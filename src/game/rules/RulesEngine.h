@@ -40,6 +40,10 @@ public:
     };
     using ComputerPlayerFactory = std::function<std::unique_ptr<IComputerPlayer>(RulesEngine&)>;
 
+    // The seat of the player at this device, and the two partnerships: the local player's first.
+    static constexpr int kLocalSeat = 0;
+    static constexpr int kUs = 0;
+    static constexpr int kThem = 1;
     static constexpr int kNoSeat = -1;
     static constexpr int kNoTeam = -1;
     static constexpr int kNoMove = -1;

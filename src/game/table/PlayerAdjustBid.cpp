@@ -1,12 +1,11 @@
 #include "game/table/PlayerAdjustBid.h"
 
+#include <string>
+#include <utility>
+
 #include <fmt/format.h>
 
-#include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
-#include "engine/Templates.h"
-#include "ui/AudioController.h"
-#include "ui/ScreenManager.h"
 #include "ui/Wording.h"
 
 namespace spades {
@@ -29,20 +28,10 @@ std::string BidLine(const Wording& side, const Bid& bid) {
 
 }  // namespace
 
-engine::Ref<PlayerAdjustBid> PlayerAdjustBid::ShowUI(const engine::Group& messageContainer) {
-    auto made = engine::Templates::InstantiateIn<PlayerAdjustBid>(kTemplate, messageContainer);
-    SetInstance(made);
-    return made;
-}
-
 void PlayerAdjustBid::Awake() {
-    canvasGroup = Find<engine::Group>("PlayerAdjustBid");
-    slider = Find<engine::Slider>("slider");
-    booksText = Find<engine::Text>("booksText");
+    BookBidDialog::Awake();
     usBidText = Find<engine::Text>("usBidText");
     themBidText = Find<engine::Text>("themBidText");
-    slider.OnChanged([this](float) { OnSliderValueChanged(); });
-    StartSequence(ScreenManager::FadeScreen(canvasGroup, 0, 1));
 }
 
 PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBid, int minBid, int maxBid,
@@ -58,37 +47,10 @@ PlayerAdjustBid& PlayerAdjustBid::Init(const Bid& teamBid, const Bid& opponentBi
     return *this;
 }
 
-void PlayerAdjustBid::OnSliderValueChanged() {
-    AudioController::PlaySFX(AudioController::SFXid::cardSelect);
-    bidValueSelected = static_cast<int>(slider.Value());
-    booksText.SetText(std::to_string(bidValueSelected));
-}
-
 void PlayerAdjustBid::BidButtonPressed() {
     if (auto answer = std::exchange(onBidSelect, {})) {
         answer(bidValueSelected);
     }
-}
-
-void PlayerAdjustBid::OnButtonPressed(const std::string& name) {
-    if (name == "Bid") {
-        BidButtonPressed();
-    }
-}
-
-void PlayerAdjustBid::CloseScreen() {
-    StartSequence(Hiding());
-}
-
-engine::Sequence PlayerAdjustBid::HideScreen() {
-    // The fade is the dialog's own, so a turn waiting here is let go when the dialog goes.
-    const engine::SequenceHandle hiding = StartSequence(Hiding());
-    co_await hiding;
-}
-
-engine::Sequence PlayerAdjustBid::Hiding() {
-    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
-    engine::Scene::Destroy(*this);
 }
 
 }  // namespace spades

@@ -4,11 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
-#include "engine/Templates.h"
-#include "ui/AudioController.h"
-#include "ui/ScreenManager.h"
 #include "ui/Wording.h"
 
 namespace spades {
@@ -20,22 +16,12 @@ constexpr Wording kPartnerBid{"BidScreen", "PartnerBid", "Partner's Bid: {} - Po
 
 }  // namespace
 
-engine::Ref<PlayerBidSelect> PlayerBidSelect::ShowUI(const engine::Group& messageContainer) {
-    auto made = engine::Templates::InstantiateIn<PlayerBidSelect>(kTemplate, messageContainer);
-    SetInstance(made);
-    return made;
-}
-
 void PlayerBidSelect::Awake() {
-    canvasGroup = Find<engine::Group>("BidScreen");
-    slider = Find<engine::Slider>("slider");
+    BookBidDialog::Awake();
     possiblesSlider = Find<engine::Slider>("possiblesSlider");
-    booksText = Find<engine::Text>("booksText");
     partnerBidText = Find<engine::Text>("partnerBidText");
     possiblesText = Find<engine::Text>("possiblesText");
-    slider.OnChanged([this](float) { OnSliderValueChanged(); });
     possiblesSlider.OnChanged([this](float) { OnPossiblesValueChanged(); });
-    StartSequence(ScreenManager::FadeScreen(canvasGroup, 0, 1));
 }
 
 PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int minBid, int maxBid,
@@ -53,12 +39,6 @@ PlayerBidSelect& PlayerBidSelect::SetData(int partnerBid, int partnerPoss, int m
     return *this;
 }
 
-void PlayerBidSelect::OnSliderValueChanged() {
-    AudioController::PlaySFX(AudioController::SFXid::cardSelect);
-    bidValueSelected = static_cast<int>(slider.Value());
-    booksText.SetText(std::to_string(bidValueSelected));
-}
-
 void PlayerBidSelect::OnPossiblesValueChanged() {
     AudioController::PlaySFX(AudioController::SFXid::cardSelect);
     possibles = static_cast<int>(possiblesSlider.Value());
@@ -70,27 +50,6 @@ void PlayerBidSelect::BidButtonPressed() {
     if (onBidSelected) {
         onBidSelected(bidValueSelected);
     }
-}
-
-void PlayerBidSelect::OnButtonPressed(const std::string& name) {
-    if (name == "Bid") {
-        BidButtonPressed();
-    }
-}
-
-void PlayerBidSelect::CloseScreen() {
-    StartSequence(Hiding());
-}
-
-engine::Sequence PlayerBidSelect::HideScreen() {
-    // The fade is the dialog's own, so a turn waiting here is let go when the dialog goes.
-    const engine::SequenceHandle hiding = StartSequence(Hiding());
-    co_await hiding;
-}
-
-engine::Sequence PlayerBidSelect::Hiding() {
-    co_await ScreenManager::FadeScreen(canvasGroup, 1, 0);
-    engine::Scene::Destroy(*this);
 }
 
 }  // namespace spades

@@ -1,11 +1,26 @@
 #include "ui/account/AccountPopups.h"
 
+#include "data/RegexUtilities.h"
+
 namespace spades {
 
 void AccountPopups::Show(const Wording& title, const Wording& message, PopupUI::Action ok) {
     if (const auto popup = PopupUI::ShowUI(PopupType::PopupOneButton)) {
         popup->SetData(title.Text(), message.Text(), std::move(ok), {});
     }
+}
+
+bool AccountPopups::CredentialsTyped(const std::string& email, const std::string& password,
+                                     const Wording& incomplete, const Wording& notAnEmail) {
+    if (email.empty() || password.empty()) {
+        Alert(incomplete);
+        return false;
+    }
+    if (!RegexUtilities::IsValidEmail(email)) {
+        Alert(notAnEmail);
+        return false;
+    }
+    return true;
 }
 
 void AccountPopups::CloseIfOnTop(const engine::Ref<engine::Object>& screen) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the account screens share: the one-button messages that report a field's fault or the backend's
-// answer, and the closing of the screen that asked.
+// answer, the check of a typed e-mail and password, and the closing of the screen that asked.
 
 #include <string>
 
@@ -18,6 +18,9 @@ public:
     // The one-button popup, in the player's language; `ok` runs when the player closes it.
     static void Show(const Wording& title, const Wording& message, PopupUI::Action ok = {});
     static void Alert(const Wording& message) { Show(kAlert, message); }
+    // Whether both are typed and the address may be one; the first fault is told with its message.
+    static bool CredentialsTyped(const std::string& email, const std::string& password,
+                                 const Wording& incomplete, const Wording& notAnEmail);
     // A popup is open, or still closing.
     static bool IsPopupOpen() { return static_cast<bool>(PopupUI::Instance()); }
 

@@ -16,17 +16,7 @@ namespace {
 
 void ChangeEmailScreen::Awake() {
     newEmail = Find<engine::InputField>("newEmail");
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->AddScreen(*this);
-    }
-}
-
-void ChangeEmailScreen::OnButtonPressed(const std::string& name) {
-    if (name == "Confirm") {
-        OnConfirmButtonPressed();
-    } else if (name == "Close") {
-        OnCloseButtonPressed();
-    }
+    AccountFormScreen::Awake();
 }
 
 void ChangeEmailScreen::OnConfirmButtonPressed() {
@@ -58,12 +48,6 @@ void ChangeEmailScreen::OnConfirmButtonPressed() {
         }
         AccountPopups::Show(kSuccessTitle, kUpdated, [self] { AccountPopups::CloseIfOnTop(self); });
     });
-}
-
-void ChangeEmailScreen::OnCloseButtonPressed() {
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
 }
 
 }  // namespace spades

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Handles.h"
-#include "ui/BaseUI.h"
 #include "ui/Wording.h"
+#include "ui/account/AccountFormScreen.h"
 
 namespace spades {
 
-class ChangeEmailScreen : public BaseUI<ChangeEmailScreen> {
+class ChangeEmailScreen : public AccountFormScreen<ChangeEmailScreen> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ChangeEmailScreen";
 
@@ -25,14 +25,10 @@ public:
     static constexpr Wording kSuccessTitle{"ChangeEmailScreen", "SuccessTitle", "SUCCESS"};
     static constexpr Wording kUpdated{"ChangeEmailScreen", "Updated", "Your e-mail was succesfully updated."};
 
-    static engine::Ref<ChangeEmailScreen> ShowUI() { return InstantiatePrefab(kTemplate, true); }
-
-    void OnConfirmButtonPressed();
-    void OnCloseButtonPressed();
+    void OnConfirmButtonPressed() override;
 
 protected:
     void Awake() override;
-    void OnButtonPressed(const std::string& name) override;
 
 private:
     engine::InputField newEmail;

@@ -16,17 +16,7 @@ void ChangePasswordScreen::Awake() {
     currentPassword = Find<engine::InputField>("currentPassword");
     newPassword = Find<engine::InputField>("newPassword");
     confirmPassword = Find<engine::InputField>("confirmPassword");
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->AddScreen(*this);
-    }
-}
-
-void ChangePasswordScreen::OnButtonPressed(const std::string& name) {
-    if (name == "Confirm") {
-        OnConfirmButtonPressed();
-    } else if (name == "Close") {
-        OnCloseButtonPressed();
-    }
+    AccountFormScreen::Awake();
 }
 
 // The passwords are taken exactly as typed, blanks and all; only a new password of blanks is refused.
@@ -54,12 +44,6 @@ void ChangePasswordScreen::OnConfirmButtonPressed() {
         }
         AccountPopups::Show(kSuccessTitle, kUpdated, &AccountPopups::CloseAll);
     });
-}
-
-void ChangePasswordScreen::OnCloseButtonPressed() {
-    if (const auto manager = ScreenManager::Instance()) {
-        manager->RemoveScreen();
-    }
 }
 
 }  // namespace spades

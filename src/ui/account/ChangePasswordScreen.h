@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Handles.h"
-#include "ui/BaseUI.h"
 #include "ui/Wording.h"
+#include "ui/account/AccountFormScreen.h"
 
 namespace spades {
 
-class ChangePasswordScreen : public BaseUI<ChangePasswordScreen> {
+class ChangePasswordScreen : public AccountFormScreen<ChangePasswordScreen> {
 public:
     static constexpr auto kTemplate = "Prefabs/UI/Options/ChangePasswordScreen";
 
@@ -26,14 +26,10 @@ public:
     static constexpr Wording kUpdated{"ChangePasswordScreen", "Updated",
                                       "Your password was succesfully updated."};
 
-    static engine::Ref<ChangePasswordScreen> ShowUI() { return InstantiatePrefab(kTemplate, true); }
-
-    void OnConfirmButtonPressed();
-    void OnCloseButtonPressed();
+    void OnConfirmButtonPressed() override;
 
 protected:
     void Awake() override;
-    void OnButtonPressed(const std::string& name) override;
 
 private:
     engine::InputField currentPassword;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "data/LocalDataManager.h"
-#include "data/RegexUtilities.h"
 #include "economy/DecksManager.h"
 #include "engine/ScreenRegistry.h"
 #include "services/AnalyticsController.h"
@@ -53,12 +52,7 @@ void DeleteAccount::OnButtonPressed(const std::string& name) {
 void DeleteAccount::DeleteButtonPressed() {
     const std::string email = emailInput.Value();
     const std::string password = passwordInput.Value();
-    if (email.empty() || password.empty()) {
-        AccountPopups::Alert(kCompleteAll);
-        return;
-    }
-    if (!RegexUtilities::IsValidEmail(email)) {
-        AccountPopups::Alert(kRetypeEmail);
+    if (!AccountPopups::CredentialsTyped(email, password, kCompleteAll, kRetypeEmail)) {
         return;
     }
     AnalyticsController::LogEvent(kDeleteEvent);

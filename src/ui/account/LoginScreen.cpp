@@ -60,12 +60,7 @@ void LoginScreen::OnButtonPressed(const std::string& name) {
 void LoginScreen::LoginButtonPressed() {
     const std::string email = emailInput.Value();
     const std::string password = passwordInput.Value();
-    if (email.empty() || password.empty()) {
-        AccountPopups::Alert(kCompleteAll);
-        return;
-    }
-    if (!RegexUtilities::IsValidEmail(email)) {
-        AccountPopups::Alert(kRetypeEmail);
+    if (!AccountPopups::CredentialsTyped(email, password, kCompleteAll, kRetypeEmail)) {
         return;
     }
     AnalyticsController::LogEvent(kLoginEvent);

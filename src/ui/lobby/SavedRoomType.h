@@ -1,6 +1,8 @@
 #pragma once
-// The room type of a private room: the host's saved house rules, as they travel to the invited players.
+// The house rules the player saved, and the room type of a private room made from them, as the host's
+// rules travel to the invited players.
 
+#include <optional>
 #include <string>
 
 #include "data/LocalDataManager.h"
@@ -9,10 +11,11 @@
 
 namespace spades::lobby {
 
-inline std::string SavedRoomType() {
+// None without a save.
+inline std::optional<HouseRules> SavedHouseRules() {
     const LocalDataManager* save = LocalDataManager::Instance();
     if (save == nullptr) {
-        return MultiplayerDataController::GetDefaultRoomType();
+        return std::nullopt;
     }
     HouseRules saved;
     saved.HouseTargetScore = save->HouseTargetScore;
@@ -28,7 +31,13 @@ inline std::string SavedRoomType() {
     saved.DoubleSetIndex = save->DoubleSetIndex;
     saved.PowerClock = save->PowerClock;
     saved.FirstHandBoard = save->FirstHandBoard;
-    return MultiplayerDataController::GetCurrentRoomType(saved);
+    return saved;
+}
+
+inline std::string SavedRoomType() {
+    const std::optional<HouseRules> saved = SavedHouseRules();
+    return saved ? MultiplayerDataController::GetCurrentRoomType(*saved)
+                 : MultiplayerDataController::GetDefaultRoomType();
 }
 
 }  // namespace spades::lobby

@@ -37,29 +37,20 @@ bool GameUnderway() {
     return true;
 }
 
-// The saved house rules become the rules in force for the game about to start.
-void TakeSavedRules(const LocalDataManager& save) {
-    HouseRules& rules = ActiveHouseRules();
-    rules.HouseTargetScore = save.HouseTargetScore;
-    rules.Difficulty = save.Difficulty;
-    rules.DiamondDueceHigh = save.DiamondDueceHigh;
-    rules.TenForTwo = save.TenForTwo;
-    rules.Bags = save.Bags;
-    rules.FirstHandOpen = save.FirstHandOpen;
-    rules.Boston = save.Boston;
-    rules.Timer = save.Timer;
-    rules.SpadesLead = save.SpadesLead;
-    rules.Blind = save.Blind;
-    rules.DoubleSetIndex = save.DoubleSetIndex;
-    rules.PowerClock = save.PowerClock;
-    rules.FirstHandBoard = save.FirstHandBoard;
-}
-
 // The game about to start is played on this device alone, whatever online game came before it.
 void PlayOffline() {
     if (MultiplayerDataController* online = MultiplayerDataController::Instance()) {
         online->IsMultiplayer = false;
     }
+}
+
+// The saved player, or "Player 1" without a save, sits down to the new game under the rules in force.
+void SeatUnderActiveRules(GameSimulation& game) {
+    const HouseRules& rules = ActiveHouseRules();
+    const LocalDataManager* save = LocalDataManager::Instance();
+    game.Init(save != nullptr ? &save->SavedPlayer : nullptr,
+              std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
+                                          rules.Bags));
 }
 
 void HideTopTicker() {
@@ -79,8 +70,9 @@ void MainMenu::StartGame() {
     LocationHandler::IsPlayingLocation = false;
     PlayOffline();
     const LocalDataManager* save = LocalDataManager::Instance();
-    if (save != nullptr) {
-        TakeSavedRules(*save);
+    // The saved house rules become the rules in force for the game about to start.
+    if (const std::optional<HouseRules> saved = lobby::SavedHouseRules()) {
+        ActiveHouseRules() = *saved;
     }
     HideTopTicker();
     ResultsScreen::TotalCoinsEarned = 0;
@@ -116,14 +108,11 @@ void MainMenu::StartLocationGame() {
     if (!game) {
         return;
     }
-    const HouseRules& rules = ActiveHouseRules();
-    const LocalDataManager* save = LocalDataManager::Instance();
-    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
-               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
-                                           rules.Bags));
+    SeatUnderActiveRules(*game);
     if (AdController* ads = AdController::Instance()) {
         ads->RequestBanner(true);
     }
+    const LocalDataManager* save = LocalDataManager::Instance();
     const LocationHandler* locations = LocationHandler::Instance();
     const auto location =
         locations != nullptr ? locations->GetLocation(LocationHandler::LocationId) : std::nullopt;
@@ -177,11 +166,7 @@ void MainMenu::StartMultiplayerGame() {
     if (!game) {
         return;
     }
-    const HouseRules& rules = ActiveHouseRules();
-    const LocalDataManager* save = LocalDataManager::Instance();
-    game->Init(save != nullptr ? &save->SavedPlayer : nullptr,
-               std::make_unique<BaseRules>(rules.HouseTargetScore, rules.SpadesLead, rules.DiamondDueceHigh,
-                                           rules.Bags));
+    SeatUnderActiveRules(*game);
 }
 
 // A code of a room with nobody in it fails at once; a room whose host seats nobody within the wait is

@@ -1,10 +1,8 @@
 #include "ui/news/ShareSheetUI.h"
 
-#include <cctype>
 #include <memory>
 
-#include <fmt/format.h>
-
+#include "data/StringFormatMethods.h"
 #include "engine/Scene.h"
 #include "engine/ScreenRegistry.h"
 #include "platform/Clipboard.h"
@@ -20,20 +18,6 @@ platform::Clipboard& SystemClipboard() {
     return *clipboard;
 }
 
-// Percent-encoding of everything but the unreserved characters, so no text can add a header of its own.
-std::string Encoded(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
-            out += c;
-        } else {
-            out += fmt::format("%{:02X}", u);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 void ShareSheetUI::Show(const ShareIntent& intent) {
@@ -43,7 +27,8 @@ void ShareSheetUI::Show(const ShareIntent& intent) {
 }
 
 std::string ShareSheetUI::MailAddress(const ShareIntent& intent) {
-    return "mailto:?subject=" + Encoded(intent.subject) + "&body=" + Encoded(intent.text);
+    return "mailto:?subject=" + StringFormatMethods::PercentEncoded(intent.subject) +
+           "&body=" + StringFormatMethods::PercentEncoded(intent.text);
 }
 
 void ShareSheetUI::Awake() {
