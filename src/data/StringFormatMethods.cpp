@@ -1,7 +1,5 @@
 #include "data/StringFormatMethods.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
 
 namespace spades {
@@ -41,7 +39,10 @@ std::string StringFormatMethods::PercentEncoded(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const auto u = static_cast<unsigned char>(c);
-        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
+        // ASCII alone passes unchanged, whatever the process's locale takes for a letter.
+        const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
             out += c;
         } else {
             out += fmt::format("%{:02X}", u);

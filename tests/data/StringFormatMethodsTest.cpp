@@ -39,5 +39,19 @@ TEST(StringFormatMethodsTest, ClockTextsShowHoursOnlyFromAnHourOn) {
     }
 }
 
+// What goes into a link's query: letters, digits and - _ . ~ as they are, every other byte as %XX.
+TEST(StringFormatMethodsTest, PercentEncodingKeepsOnlyTheUnreservedCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"Az09-_.~", "Az09-_.~"},
+        {"Join my game: 123456", "Join%20my%20game%3A%20123456"},
+        {"a&b=c/d?e#f+g", "a%26b%3Dc%2Fd%3Fe%23f%2Bg"},
+        {"Mesa de Mart\xc3\xadn", "Mesa%20de%20Mart%C3%ADn"},
+    };
+    for (const auto& [text, encoded] : cases) {
+        EXPECT_EQ(StringFormatMethods::PercentEncoded(text), encoded) << text;
+    }
+}
+
 }  // namespace
 }  // namespace spades
