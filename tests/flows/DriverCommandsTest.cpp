@@ -22,6 +22,7 @@ Item {
     height: 1920
     Button { objectName: "Close"; x: 40; y: 40; width: 200; height: 100; text: "Close" }
     Button { objectName: "Off"; x: 300; y: 40; width: 200; height: 100; text: "Off"; enabled: false }
+    Button { objectName: "Royal Court"; x: 300; y: 160; width: 200; height: 60; text: "Royal Court" }
     Button { objectName: "Hidden"; x: 600; y: 40; width: 200; height: 100; text: "Hidden" }
     Rectangle { objectName: "Veil"; x: 560; y: 0; width: 300; height: 200; opacity: 0.5; MouseArea { anchors.fill: parent } }
     Switch { objectName: "Sound"; x: 40; y: 300; width: 200; height: 80 }
@@ -81,6 +82,8 @@ TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNotAndReac
         {"tap Below", nullptr},  // the list drawn over it clips its row away
         {"tap Deep", nullptr},   // scrolled into view first
         {"tap Close 1", "found 1"},
+        {"tap Royal Court", nullptr},  // a name with a space, as a table's row has
+        {"tap Royal Court 1", "found 1"},
         // reach answers as tap would, and presses nothing
         {"reach Close", nullptr},
         {"reach Off", "disabled"},
@@ -95,7 +98,7 @@ TEST_F(DriverCommands, TapPressesWhatAFingerWouldAndRefusesWhatItCouldNotAndReac
         }
     }
     driver.Handle("advance 0.1");
-    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"Close", "Below", "Deep"}));
+    EXPECT_EQ(panel->pressed, (std::vector<std::string>{"Close", "Below", "Deep", "Royal Court"}));
 }
 
 TEST_F(DriverCommands, SetAndTypeChangeControlsAsThePlayerWouldAndLookShowsTheirValues) {

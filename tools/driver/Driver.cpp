@@ -326,25 +326,29 @@ struct Aim {
 };
 
 // The object that `tap NAME [N]` presses and the point where a finger would press it, or why it can't;
-// a list that holds it is scrolled first when `scroll` says so.
+// a list that holds it is scrolled first when `scroll` says so. A name may hold spaces (a table's title);
+// a whole number after it says which of the objects of that name.
 std::variant<Aim, std::string> AimAt(const std::vector<std::string>& words, bool scroll) {
-    if (words.size() < 2 || words.size() > 3) {
+    if (words.size() < 2) {
         return words[0] + " takes a name and, optionally, which one (from 0)";
     }
-    const auto index = words.size() == 3 ? Number(words[2]) : 0.0;
-    if (!index || *index < 0 || *index != std::floor(*index)) {
-        return words[0] + ": '" + words[2] + "' is not a number from 0";
+    const auto last = Number(words.back());
+    const bool counted = words.size() >= 3 && last && *last >= 0 && *last == std::floor(*last);
+    const auto index = counted ? *last : 0.0;
+    std::string name = words[1];
+    for (std::size_t i = 2; i + (counted ? 1 : 0) < words.size(); ++i) {
+        name += " " + words[i];
     }
-    auto found = SceneLook::Named(words[1]);
-    const auto n = static_cast<std::size_t>(*index);
+    auto found = SceneLook::Named(name);
+    const auto n = static_cast<std::size_t>(index);
     if (n >= found.size()) {
-        return fmt::format("no visible '{}' (found {})", words[1], found.size());
+        return fmt::format("no visible '{}' (found {})", name, found.size());
     }
     if (scroll && found[n].item != nullptr) {
         ScrollIntoView(found[n].item);
-        found = SceneLook::Named(words[1]);
+        found = SceneLook::Named(name);
         if (n >= found.size()) {
-            return "'" + words[1] + "' went away while scrolled into view";
+            return "'" + name + "' went away while scrolled into view";
         }
     }
     const Seen& target = found[n];
