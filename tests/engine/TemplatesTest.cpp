@@ -336,16 +336,10 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
 // are made, in all their states, by the kit sheet, which is one of the templates.
 TEST(EveryTemplate, LoadsWithoutAQmlWarningAndEveryHandleOfItsScreenBinds) {
     const std::filesystem::path resources = SPADES_RESOURCES;
-    int argc = 1;
-    char name[] = "test";
-    char* argv[] = {name, nullptr};
+    testsupport::ProgramArguments arguments;
     const auto runtimeFolder =
         std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(runtimeFolder);
-    std::filesystem::permissions(runtimeFolder, std::filesystem::perms::owner_all);
-    setenv("XDG_RUNTIME_DIR", runtimeFolder.c_str(), 1);
-    engine::Runtime runtime(argc, argv,
-                            {.resources = resources, .headless = true, .width = 1080, .height = 1920});
+    const auto runtime = testsupport::StartHeadless(arguments, runtimeFolder, resources);
     int checked = 0;
     std::set<std::string> madeAsScreens;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / "Prefabs")) {
@@ -364,14 +358,14 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarningAndEveryHandleOfItsScreenBinds) {
         const int errors = engine::Log::ErrorCount();
         const int unbound = Templates::BindingErrors();
         const auto made = screen != nullptr ? screen->make() : Templates::Instantiate<Object>(path, nullptr);
-        runtime.Step(engine::Runtime::kFrameSeconds);
-        runtime.Window()->grabWindow();  // draws it, so that warnings from drawing show too
+        runtime->Step(engine::Runtime::kFrameSeconds);
+        runtime->Window()->grabWindow();  // draws it, so that warnings from drawing show too
         EXPECT_TRUE(made) << path;
         EXPECT_EQ(Templates::WarningCount(), warnings) << path;
         EXPECT_EQ(Templates::BindingErrors(), unbound) << path << ": a handle its template lacks";
         EXPECT_EQ(engine::Log::ErrorCount(), errors) << path;
         Scene::Destroy(made);
-        runtime.Step(engine::Runtime::kFrameSeconds);
+        runtime->Step(engine::Runtime::kFrameSeconds);
         if (screen != nullptr) {
             madeAsScreens.insert(path);
         }

@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace {
 
 using testsupport::DriverProcess;
+using testsupport::Find;
+using testsupport::Look;
 
 constexpr auto kMenu = "CanvasUIRoot/DynamicObjects/MainMenu";
 constexpr auto kExplainer = "CanvasUIRoot/DynamicObjects/PushNotificationInfoAndroid";
@@ -20,22 +23,6 @@ constexpr auto kRegistered = "Received a registration token for push messages";
 constexpr auto kPastStart = "advance 2.5";
 // Past a screen's or a popup's way in or out.
 constexpr auto kSettle = "advance 1.5";
-
-// The visible object whose path ends in `name`, or null.
-nlohmann::ordered_json Find(const nlohmann::ordered_json& look, const std::string& name) {
-    for (const auto& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-nlohmann::ordered_json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : nlohmann::ordered_json{};
-}
 
 std::string Slurp(const std::filesystem::path& file) {
     std::ifstream in(file);

@@ -9,11 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 
 namespace {
 
 using testsupport::DriverProcess;
+using testsupport::Find;
+using testsupport::FindIn;
+using testsupport::Steps;
 using Json = nlohmann::ordered_json;
 
 // Past the splash and the main menu's entry, and the push explainer of a first start.
@@ -48,41 +53,6 @@ std::optional<Json> LastCustomEvent(const std::filesystem::path& folder, const s
         }
     }
     return last;
-}
-
-// The visible object whose path ends in `name`; null when none shows.
-Json Seen(const Json& look, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-// The visible object `name` inside the visible object `container`; null when none shows.
-Json SeenIn(const Json& look, const std::string& container, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path.find("/" + container + "/") != std::string::npos && path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-// Sends every command and stops at the first that fails, naming it.
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 class SettingsMenus : public ::testing::Test {
@@ -152,12 +122,12 @@ TEST_F(SettingsMenus, ChangedHouseRulesAreReportedSavedAtCloseAndFoundAfterARest
     const auto look = second.Send("look");
     ASSERT_TRUE(look);
     for (const Case& each : cases) {
-        const Json seen = Seen(*look, each.control);
+        const Json seen = Find(*look, each.control);
         ASSERT_FALSE(seen.is_null()) << each.control << " is not shown";
         EXPECT_EQ(seen["value"], each.shown) << each.control << " after a restart";
     }
-    EXPECT_LT(Seen(*look, "diamondDuece")["rect"][0].get<double>(),
-              Seen(*look, "spadesDuece")["rect"][0].get<double>())
+    EXPECT_LT(Find(*look, "diamondDuece")["rect"][0].get<double>(),
+              Find(*look, "spadesDuece")["rect"][0].get<double>())
         << "with the deuce of diamonds high it stands first among the top trumps";
     EXPECT_EQ(NamedEvents(folder).size(), std::size(cases) - 2) << "opening the screen reports nothing";
     EXPECT_EQ(second.Quit(), 0) << second.ErrorOutput();
@@ -169,13 +139,13 @@ TEST_F(SettingsMenus, ThePowerClockSwapsTheTargetForItsClockAndKeepsTheChoice) {
                                "set powerClock on"}));
     const auto clock = driver.Send("look");
     ASSERT_TRUE(clock);
-    EXPECT_TRUE(Seen(*clock, "scoreTargetDropdown").is_null());
-    EXPECT_EQ(Seen(*clock, "timeScoreDropDown")["value"], "15 minutes");
+    EXPECT_TRUE(Find(*clock, "scoreTargetDropdown").is_null());
+    EXPECT_EQ(Find(*clock, "timeScoreDropDown")["value"], "15 minutes");
     ASSERT_TRUE(Steps(driver, {"set powerClock off"}));
     const auto points = driver.Send("look");
     ASSERT_TRUE(points);
-    EXPECT_TRUE(Seen(*points, "timeScoreDropDown").is_null());
-    EXPECT_EQ(Seen(*points, "scoreTargetDropdown")["value"], "350 points");
+    EXPECT_TRUE(Find(*points, "timeScoreDropDown").is_null());
+    EXPECT_EQ(Find(*points, "scoreTargetDropdown")["value"], "350 points");
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }
 
@@ -187,9 +157,9 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
                                   "set sfxSlider -20", "tap Loop", "tap Right"}));
         const auto look = first.Send("look");
         ASSERT_TRUE(look);
-        secondTrack = Seen(*look, "trackName")["text"];
-        EXPECT_FALSE(Seen(*look, "loopImage").is_null()) << "one track repeats now";
-        EXPECT_TRUE(Seen(*look, "sequenceImage").is_null());
+        secondTrack = Find(*look, "trackName")["text"];
+        EXPECT_FALSE(Find(*look, "loopImage").is_null()) << "one track repeats now";
+        EXPECT_TRUE(Find(*look, "sequenceImage").is_null());
         ASSERT_TRUE(Steps(first, {"tap AudioMenu/Close", kSettle}));
         const auto settings = LastCustomEvent(folder, "audioSettingsChanged");
         ASSERT_TRUE(settings);
@@ -203,15 +173,15 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
         ASSERT_TRUE(Steps(second, {kAfterSplash, "open AudioMenu", kSettle}));
         const auto look = second.Send("look");
         ASSERT_TRUE(look);
-        EXPECT_FLOAT_EQ(Seen(*look, "musicSlider")["value"].get<float>(), -12.25f);
-        EXPECT_FLOAT_EQ(Seen(*look, "sfxSlider")["value"].get<float>(), -20);
-        EXPECT_EQ(Seen(*look, "trackName")["text"], secondTrack);
-        EXPECT_FALSE(Seen(*look, "loopImage").is_null());
+        EXPECT_FLOAT_EQ(Find(*look, "musicSlider")["value"].get<float>(), -12.25f);
+        EXPECT_FLOAT_EQ(Find(*look, "sfxSlider")["value"].get<float>(), -20);
+        EXPECT_EQ(Find(*look, "trackName")["text"], secondTrack);
+        EXPECT_FALSE(Find(*look, "loopImage").is_null());
         ASSERT_TRUE(Steps(second, {"set soundToggle off"}));
         const auto off = second.Send("look");
         ASSERT_TRUE(off);
-        EXPECT_EQ(Seen(*off, "musicSlider")["enabled"], false) << "no volume to set with the sound off";
-        EXPECT_EQ(Seen(*off, "sfxSlider")["enabled"], false);
+        EXPECT_EQ(Find(*off, "musicSlider")["enabled"], false) << "no volume to set with the sound off";
+        EXPECT_EQ(Find(*off, "sfxSlider")["enabled"], false);
         ASSERT_TRUE(Steps(second, {"tap AudioMenu/Close", kSettle}));
         EXPECT_EQ(NamedEvents(folder), std::vector<std::string>{"Audio_Sound_OFF"});
         EXPECT_EQ(second.Quit(), 0) << second.ErrorOutput();
@@ -220,8 +190,8 @@ TEST_F(SettingsMenus, VolumesSoundAndMusicAreKeptAfterARestartAndReportedAtClose
     ASSERT_TRUE(Steps(third, {kAfterSplash, "open AudioMenu", kSettle}));
     const auto look = third.Send("look");
     ASSERT_TRUE(look);
-    EXPECT_EQ(Seen(*look, "soundToggle")["value"], false);
-    EXPECT_EQ(Seen(*look, "musicSlider")["enabled"], false);
+    EXPECT_EQ(Find(*look, "soundToggle")["value"], false);
+    EXPECT_EQ(Find(*look, "musicSlider")["enabled"], false);
     EXPECT_EQ(third.Quit(), 0) << third.ErrorOutput();
 }
 
@@ -232,8 +202,8 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
         ASSERT_TRUE(Steps(driver, {"tap " + button, "advance 0.6"})) << button;
         const auto look = driver.Send("look");
         ASSERT_TRUE(look);
-        EXPECT_EQ(SeenIn(*look, "PopupOneButton", "Title")["text"], "Offline Practice Mode") << button;
-        EXPECT_TRUE(Seen(*look, "TutorialMenu").is_null()) << button;
+        EXPECT_EQ(FindIn(*look, "PopupOneButton", "Title")["text"], "Offline Practice Mode") << button;
+        EXPECT_TRUE(Find(*look, "TutorialMenu").is_null()) << button;
         ASSERT_TRUE(Steps(driver, {"tap Yes", kSettle})) << button;
     }
     EXPECT_EQ(NamedEvents(folder), (std::vector<std::string>{"Options_Tutorial_but", "Options_Profile_but"}));
@@ -241,13 +211,13 @@ TEST_F(SettingsMenus, ButtonsThatNeedTheNetworkReportThePressAndShowTheOfflinePo
     ASSERT_TRUE(Steps(driver, {"network on", "tap Profile", "advance 0.6"}));
     const auto asked = driver.Send("look");
     ASSERT_TRUE(asked);
-    EXPECT_EQ(SeenIn(*asked, "PopupTwoButton", "Title")["text"], "Register or Login to access your profile?")
+    EXPECT_EQ(FindIn(*asked, "PopupTwoButton", "Title")["text"], "Register or Login to access your profile?")
         << "a player who has not registered is asked to first";
     ASSERT_TRUE(Steps(driver, {"tap Yes", kSettle}));
-    EXPECT_FALSE(Seen(*driver.Send("look"), "RegisterScreen/RegisterList/Register").is_null())
+    EXPECT_FALSE(Find(*driver.Send("look"), "RegisterScreen/RegisterList/Register").is_null())
         << "yes opens the registration";
     ASSERT_TRUE(Steps(driver, {"tap RegisterScreen/Close", kSettle}));
-    EXPECT_FALSE(SeenIn(*driver.Send("look"), "OptionsMenu", "Profile").is_null())
+    EXPECT_FALSE(FindIn(*driver.Send("look"), "OptionsMenu", "Profile").is_null())
         << "the options menu waited under it";
     // The chat phrases' button reports its tap before its screen exists.
     ASSERT_TRUE(Steps(driver, {"tap SmackTalk", kSettle}));
@@ -260,13 +230,13 @@ TEST_F(SettingsMenus, TheOptionsMenuOpensASettingsScreenAboveItAndShowsAgainWhen
     ASSERT_TRUE(Steps(driver, {kAfterSplash, "open OptionsMenu", kSettle, "tap Rules", kSettle}));
     const auto over = driver.Send("look");
     ASSERT_TRUE(over);
-    EXPECT_FALSE(Seen(*over, "HouseRulesMenu").is_null());
-    EXPECT_TRUE(Seen(*over, "OptionsMenu").is_null()) << "the options menu waits hidden underneath";
+    EXPECT_FALSE(Find(*over, "HouseRulesMenu").is_null());
+    EXPECT_TRUE(Find(*over, "OptionsMenu").is_null()) << "the options menu waits hidden underneath";
     ASSERT_TRUE(Steps(driver, {"tap HouseRulesMenu/Close", kSettle}));
     const auto back = driver.Send("look");
     ASSERT_TRUE(back);
-    EXPECT_TRUE(Seen(*back, "HouseRulesMenu").is_null());
-    EXPECT_FALSE(SeenIn(*back, "OptionsMenu", "Audio").is_null());
+    EXPECT_TRUE(Find(*back, "HouseRulesMenu").is_null());
+    EXPECT_FALSE(FindIn(*back, "OptionsMenu", "Audio").is_null());
     EXPECT_EQ(NamedEvents(folder), std::vector<std::string>{"Options_HouseRules_but"});
     EXPECT_EQ(driver.Quit(), 0) << driver.ErrorOutput();
 }

@@ -8,11 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "data/AppPrefs.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace {
 
+using testsupport::ButtonOfTile;
 using testsupport::DriverProcess;
+using testsupport::Find;
 using Json = nlohmann::ordered_json;
 
 // A server address that answers nothing, so that the packaged catalogue is the one shown.
@@ -34,35 +37,8 @@ void Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
     }
 }
 
-// The visible object whose path ends in `name`; null when none shows.
-Json Seen(const Json& look, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-// Which of the visible objects whose path ends in `/button` lies in the tile titled `title`: the N that
-// `tap button N` takes. None when the tile shows no such button.
-std::optional<int> ButtonOfTile(const Json& look, const std::string& title, const std::string& button) {
-    int index = 0;
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path.ends_with("/" + button)) {
-            if (path.ends_with("/" + title + "/" + button)) {
-                return index;
-            }
-            ++index;
-        }
-    }
-    return std::nullopt;
-}
-
 std::string CoinsShown(DriverProcess& driver) {
-    const Json seen = Seen(Send(driver, "look"), "TableStoreMenu/Coins");
+    const Json seen = Find(Send(driver, "look"), "TableStoreMenu/Coins");
     return seen.is_null() ? "" : seen.value("text", "");
 }
 
@@ -127,7 +103,7 @@ TEST_F(StoreFlow, APurchaseTakesTheCoinsAndTheTableTogetherAndTheNextStartFindsB
             Send(driver, tap);  // a second tap lands on the popup that the first opened
             Steps(driver, {"advance 0.5"});
             // The popup's title, not the store's heading under it.
-            EXPECT_EQ(Seen(Send(driver, "look"), "Panel/Title").value("text", ""), each.title);
+            EXPECT_EQ(Find(Send(driver, "look"), "Panel/Title").value("text", ""), each.title);
             for (const char* answer : each.answers) {
                 Send(driver, std::string("tap ") + answer);
             }
@@ -163,7 +139,7 @@ constexpr auto kAvatarRow = "Item15";
 constexpr int kAvatarVideos = 15;
 
 std::string AvatarPrice(DriverProcess& driver) {
-    const Json seen = Seen(Send(driver, "look"), std::string(kAvatarRow) + "/purchaseButton");
+    const Json seen = Find(Send(driver, "look"), std::string(kAvatarRow) + "/purchaseButton");
     return seen.is_null() ? "" : seen.value("text", "");
 }
 
@@ -177,7 +153,7 @@ TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyOrMissi
                        "tap RewardedVideo/Close", kSettle});
         EXPECT_EQ(AvatarPrice(driver), "15") << "closed early";
         Steps(driver, {"ads video off", std::string("tap ") + kAvatarRow + "/purchaseButton", kSettle});
-        EXPECT_TRUE(Seen(Send(driver, "look"), "RewardedVideo").is_null()) << "no video to show";
+        EXPECT_TRUE(Find(Send(driver, "look"), "RewardedVideo").is_null()) << "no video to show";
         EXPECT_EQ(AvatarPrice(driver), "15") << "no video to show";
         // A video that opens late counts once watched, like one that opens at once.
         for (int video = 1; video <= kAvatarVideos; ++video) {
@@ -189,8 +165,8 @@ TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyOrMissi
             }
         }
         const Json look = Send(driver, "look");
-        EXPECT_TRUE(Seen(look, std::string(kAvatarRow) + "/purchaseButton").is_null());
-        EXPECT_EQ(Seen(look, std::string(kAvatarRow) + "/selectButton").value("text", ""), "Watched");
+        EXPECT_TRUE(Find(look, std::string(kAvatarRow) + "/purchaseButton").is_null());
+        EXPECT_EQ(Find(look, std::string(kAvatarRow) + "/selectButton").value("text", ""), "Watched");
         std::filesystem::copy_file(device / "AppPrefs.bin", folder / "AppPrefs.bin");
     }
     // The save as a kill right after the last video would leave it.
@@ -200,7 +176,7 @@ TEST_F(StoreFlow, EveryWatchedVideoCountsTowardsAnAvatarAndOneClosedEarlyOrMissi
     std::filesystem::copy_file(device / "settings.json", killed / "settings.json");
     DriverProcess next({"--server", kNoServer}, killed);
     Steps(next, {"advance 3", "tap Store", kSettle, "tap Avatars", kSettle});
-    EXPECT_EQ(Seen(Send(next, "look"), std::string(kAvatarRow) + "/selectButton").value("text", ""),
+    EXPECT_EQ(Find(Send(next, "look"), std::string(kAvatarRow) + "/selectButton").value("text", ""),
               "Watched");
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Players of the online game for flow tests: a real spades-server on loopback, and for each player an
 // account made and signed in on a data folder of its own with a spades-driver running the game on it,
-// stepped in turn so that each hears the others between its steps.
+// stepped in turn so that each hears the others between its steps; the ways into the lobbies, and what
+// their screens show.
 
 #include <QCoreApplication>
 #include <chrono>
@@ -13,39 +14,23 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ServerCloudAuth.h"
-#include "platform/ServerDocumentDatabase.h"
 #include "server/support/ServerProcess.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 #include "support/QtAwait.h"
+#include "support/ServerAccount.h"
 
 namespace testsupport {
 
-using FlowJson = nlohmann::ordered_json;
-
-inline FlowJson FindIn(const FlowJson& look, const std::string& name) {
-    if (!look.contains("objects")) {
-        return nullptr;
-    }
-    for (const auto& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-inline std::string TextIn(const FlowJson& look, const std::string& name) {
-    const FlowJson found = FindIn(look, name);
-    return found.is_object() ? found.value("text", "") : "";
-}
+// The game's web address, which every invite link begins with, as the game has it by default.
+constexpr auto kWebsite = "http://127.0.0.1:8470";
+// The name on a player's card in a lobby, below the card's seat.
+constexpr auto kNameText = "/PlayerCard/nameplate/nameText";
 
 // One player: an account with a name, signed in on the device's own data folder, and the game on it.
 struct OnlinePlayer {
     std::string name;
     std::string userId;
-    std::string token;
     std::filesystem::path folder;
     std::unique_ptr<DriverProcess> game;
 
@@ -56,18 +41,28 @@ struct OnlinePlayer {
             << name << ": " << command << ": " << (answer ? answer->dump() : "no answer") << "\n"
             << game->ErrorOutput();
     }
-    FlowJson Look() const {
-        const auto look = game->Send("look");
-        return look ? *look : FlowJson{};
+    nlohmann::ordered_json Look() const { return testsupport::Look(*game); }
+    std::string Text(const std::string& object) const { return TextOf(Look(), object); }
+    bool Shows(const std::string& object) const { return Find(Look(), object).is_object(); }
+    bool Enabled(const std::string& object) const {
+        const nlohmann::ordered_json found = Find(Look(), object);
+        return found.is_object() && found.value("enabled", false);
     }
-    std::string Text(const std::string& object) const { return TextIn(Look(), object); }
-    bool Shows(const std::string& object) const { return FindIn(Look(), object).is_object(); }
     bool Logged(const std::string& line) const { return game->ErrorOutput().find(line) != std::string::npos; }
     // A picture of the screen to look at beside the intended look, when a folder for them is named.
     void Shot(const std::string& picture) const {
         if (const char* shots = std::getenv("SPADES_FLOW_SHOTS")) {
             Send("shot " + std::string(shots) + "/" + picture + ".png");
         }
+    }
+    // The names on a lobby's four cards, by seat on this device: this player, left, partner, right.
+    std::vector<std::string> Seats(const std::string& screen) const {
+        const nlohmann::ordered_json look = Look();
+        std::vector<std::string> names;
+        for (int seat = 0; seat < 4; ++seat) {
+            names.push_back(TextOf(look, screen + "/Player" + std::to_string(seat) + kNameText));
+        }
+        return names;
     }
 };
 
@@ -95,26 +90,8 @@ protected:
         auto player = std::make_unique<OnlinePlayer>();
         player->name = name;
         player->folder = folder / name;
-        std::filesystem::create_directories(player->folder);
-        platform::ServerConnection connection(server->Url());
-        platform::ServerCloudAuth auth(connection, player->folder);
-        const auto registered = spadestest::Await(auth.Register(name + "@example.com", kPassword));
-        EXPECT_TRUE(registered.Succeeded()) << registered.error;
-        player->userId = auth.CurrentUser() ? auth.CurrentUser()->userId : "";
-        player->token = auth.Token();
-        platform::ServerDocumentDatabase db(connection, [&auth] { return auth.Token(); });
-        const FlowJson profile{{"display_name", name},
-                               {"location", "Oslo"},
-                               {"social_avatar", ""},
-                               {"vip_avatar", 0},
-                               {"vip_nameplate", 0},
-                               {"vip_frame", 0},
-                               {"Coins", 1000},
-                               {"selected_table", ""},
-                               {"vip_deck", 0},
-                               {"decks", FlowJson::array()},
-                               {"tables", FlowJson::array()}};
-        EXPECT_TRUE(spadestest::Await(db.Merge("users/" + player->userId, profile)).ok);
+        player->userId = MakeAccount(server->Url(), player->folder, name + "@example.com", kPassword,
+                                     AccountProfile(name));
         player->game = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()},
                                                        player->folder);
         // The first steps load the whole game, which takes long on a busy machine under the sanitizers.
@@ -130,7 +107,8 @@ protected:
         return *players.back();
     }
 
-    // Every game runs `seconds` in small steps taken in turn, so that each hears the others between them.
+    // Every game still running runs `seconds` in small steps taken in turn, so that each hears the others
+    // between them.
     void RunAll(double seconds, double step = 0.5) const {
         for (double run = 0; run < seconds; run += step) {
             for (const auto& player : players) {
@@ -160,6 +138,23 @@ protected:
         player.Send("advance 1");
         player.Send("tap No");
         player.Send("advance 1.5");
+    }
+
+    // A private room opened by the host; its six-digit code, or "" when none came. A device that has just
+    // changed its profile is given the time to connect to the relay again.
+    std::string OpenPrivateRoom(const OnlinePlayer& host) const {
+        constexpr double kRoomWait = 15;
+        OpenLobby(host, "Invite");
+        RunUntil([&] { return host.Text("MultiplayerInvite/roomCode").size() == 6; }, kRoomWait);
+        return host.Text("MultiplayerInvite/roomCode");
+    }
+
+    // The host's invitation slot waits for a friend, its code copied rather than shared.
+    static void InviteSlot(const OnlinePlayer& host, int slot) {
+        host.Send("tap Invite" + std::to_string(slot));
+        host.Send("advance 1");
+        host.Send("tap Copy");
+        host.Send("advance 1");
     }
 };
 

@@ -12,6 +12,8 @@
 
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
+#include "support/HeadlessFrames.h"
+#include "support/HeadlessRuntime.h"
 
 namespace enginetest {
 
@@ -21,12 +23,7 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("engine-test-" + std::to_string(::getpid()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        runtime = std::make_unique<engine::Runtime>(
-            argc, argv,
-            engine::RuntimeOptions{.resources = folder, .headless = true, .width = 1080, .height = 1920});
+        runtime = testsupport::StartHeadless(arguments, folder, folder);
     }
     void TearDown() override {
         runtime.reset();
@@ -39,20 +36,11 @@ protected:
         std::ofstream(folder / path) << text;
     }
 
-    void Frames(int count) const {
-        for (int i = 0; i < count; ++i) {
-            QCoreApplication::processEvents();  // as the driver does: animations start through the event loop
-            runtime->Step(engine::Runtime::kFrameSeconds);
-        }
-    }
+    void Frames(int count) const { testsupport::RunFrames(*runtime, count); }
 
     std::filesystem::path folder;
+    testsupport::ProgramArguments arguments;
     std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
 };
 
 }  // namespace enginetest

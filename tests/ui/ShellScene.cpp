@@ -10,6 +10,8 @@
 #include "engine/Scene.h"
 #include "engine/Templates.h"
 #include "engine/Time.h"
+#include "support/HeadlessFrames.h"
+#include "support/HeadlessRuntime.h"
 #include "ui/ScreenManager.h"
 
 namespace uitest {
@@ -17,14 +19,6 @@ namespace {
 
 // The parts of the game's resources that the shell's templates are made of.
 constexpr const char* kShared[] = {"Kit", "Images", "Audio", "Prefabs/Scenes", "Prefabs/UI"};
-
-void Send(QEvent::Type type, engine::Vec2 canvas) {
-    QQuickWindow* window = engine::Runtime::Instance().Window();
-    const QPointF at = engine::Runtime::Instance().CanvasRoot()->mapToScene({canvas.x, canvas.y});
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, at, at, at, Qt::LeftButton, held, Qt::NoModifier);
-    QGuiApplication::sendEvent(window, &event);
-}
 
 }  // namespace
 
@@ -40,10 +34,7 @@ void ShellScene::SetUp() {
         std::filesystem::create_directories((folder / shared).parent_path());
         std::filesystem::create_directory_symlink(resources / shared, folder / shared);
     }
-    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    runtime = std::make_unique<engine::Runtime>(
-        argc, argv,
-        engine::RuntimeOptions{.resources = folder, .headless = true, .width = 1080, .height = 1920});
+    runtime = testsupport::StartHeadless(arguments, folder, folder);
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     engine::Scene::Create<spades::ScreenManager>(nullptr);
@@ -61,15 +52,12 @@ void ShellScene::WriteTemplate(const std::string& path, const std::string& qml) 
 }
 
 void ShellScene::Frames(int count) const {
-    for (int i = 0; i < count; ++i) {
-        QCoreApplication::processEvents();
-        runtime->Step(engine::Runtime::kFrameSeconds);
-    }
+    testsupport::RunFrames(*runtime, count);
 }
 
 void ShellScene::Tap(engine::Vec2 canvas) const {
-    Send(QEvent::MouseButtonPress, canvas);
-    Send(QEvent::MouseButtonRelease, canvas);
+    testsupport::SendMouse(QEvent::MouseButtonPress, canvas);
+    testsupport::SendMouse(QEvent::MouseButtonRelease, canvas);
 }
 
 void ShellScene::Tap(const engine::Object& object, const std::string& partName) const {

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/Runtime.h"
 #include "engine/Vec.h"
+#include "support/HeadlessRuntime.h"
 
 namespace uitest {
 
@@ -31,12 +32,8 @@ protected:
     void Tap(const engine::Object& object, const std::string& name) const;
 
     std::filesystem::path folder;
+    testsupport::ProgramArguments arguments;
     std::unique_ptr<engine::Runtime> runtime;
-
-private:
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
 };
 
 }  // namespace uitest

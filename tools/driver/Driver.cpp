@@ -363,6 +363,28 @@ std::variant<Aim, std::string> AimAt(const std::vector<std::string>& words, bool
     return Aim{target.path, *point};
 }
 
+// The first visible object of the name, when it is an enabled input field (`field`) or an enabled control
+// of any kind; or why it can't be given a value.
+std::variant<Seen, std::string> ValueControl(const std::string& name, bool field) {
+    auto found = SceneLook::Named(name);
+    if (found.empty() || found[0].item == nullptr ||
+        (field ? !found[0].value.is_string() : found[0].value.is_null())) {
+        return (field ? "no visible input field '" : "no visible control '") + name + "'";
+    }
+    if (!found[0].enabled) {
+        return "'" + found[0].path + "' is disabled";
+    }
+    return std::move(found[0]);
+}
+
+// A key pressed and let go on the window, as a keyboard sends it.
+void PressKey(QWindow* window, int key, Qt::KeyboardModifiers modifiers, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QGuiApplication::sendEvent(window, &press);
+    QGuiApplication::sendEvent(window, &release);
+}
+
 }  // namespace
 
 Driver::Answer Driver::Tap(const Words& words, std::string_view) {
@@ -395,21 +417,15 @@ Driver::Answer Driver::Type(const Words& words, std::string_view rest) {
     if (words.size() < 2) {
         return Error("type takes a field's name and the text");
     }
-    const auto found = SceneLook::Named(words[1]);
-    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
-        return Error("no visible input field '" + words[1] + "'");
-    }
-    if (!found[0].enabled) {
-        return Error("'" + found[0].path + "' is disabled");
+    const auto field = ValueControl(words[1], true);
+    if (const auto* error = std::get_if<std::string>(&field)) {
+        return Error(*error);
     }
     const std::string_view text = rest.substr(std::min(rest.size(), words[1].size() + 1));
-    found[0].item->forceActiveFocus();
+    std::get<Seen>(field).item->forceActiveFocus();
     QWindow* window = engine::Runtime::Instance().Window();
     for (const QChar c : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QGuiApplication::sendEvent(window, &press);
-        QGuiApplication::sendEvent(window, &release);
+        PressKey(window, Qt::Key_unknown, Qt::NoModifier, QString(c));
     }
     Frame();
     return Ok();
@@ -420,22 +436,16 @@ Driver::Answer Driver::Clear(const Words& words, std::string_view) {
     if (words.size() != 2) {
         return Error("clear takes a field's name");
     }
-    const auto found = SceneLook::Named(words[1]);
-    if (found.empty() || found[0].item == nullptr || !found[0].value.is_string()) {
-        return Error("no visible input field '" + words[1] + "'");
+    const auto field = ValueControl(words[1], true);
+    if (const auto* error = std::get_if<std::string>(&field)) {
+        return Error(*error);
     }
-    if (!found[0].enabled) {
-        return Error("'" + found[0].path + "' is disabled");
-    }
-    found[0].item->forceActiveFocus();
+    std::get<Seen>(field).item->forceActiveFocus();
     QWindow* window = engine::Runtime::Instance().Window();
     const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_A, Qt::ControlModifier},
                                                           {Qt::Key_Backspace, Qt::NoModifier}};
     for (const auto& [key, modifiers] : keys) {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QGuiApplication::sendEvent(window, &press);
-        QGuiApplication::sendEvent(window, &release);
+        PressKey(window, key, modifiers);
     }
     Frame();
     return Ok();
@@ -445,16 +455,14 @@ Driver::Answer Driver::Set(const Words& words, std::string_view) {
     if (words.size() != 3) {
         return Error("set takes a control's name and a value");
     }
-    const auto found = SceneLook::Named(words[1]);
-    if (found.empty() || found[0].item == nullptr || found[0].value.is_null()) {
-        return Error("no visible control '" + words[1] + "'");
+    const auto found = ValueControl(words[1], false);
+    if (const auto* error = std::get_if<std::string>(&found)) {
+        return Error(*error);
     }
-    if (!found[0].enabled) {
-        return Error("'" + found[0].path + "' is disabled");
-    }
-    QQuickItem* control = found[0].item;
+    const Seen& seen = std::get<Seen>(found);
+    QQuickItem* control = seen.item;
     const std::string& value = words[2];
-    if (found[0].value.is_boolean()) {
+    if (seen.value.is_boolean()) {
         const auto on = OnOff({"", value});
         if (!on) {
             return Error("a switch is set on or off");
@@ -463,7 +471,7 @@ Driver::Answer Driver::Set(const Words& words, std::string_view) {
             control->setProperty("checked", *on);
             QMetaObject::invokeMethod(control, "toggled");
         }
-    } else if (found[0].value.is_number()) {
+    } else if (seen.value.is_number()) {
         const auto number = Number(value);
         if (!number) {
             return Error("a slider is set to a number");
@@ -486,7 +494,7 @@ Driver::Answer Driver::Set(const Words& words, std::string_view) {
         control->setProperty("currentIndex", index);
         QMetaObject::invokeMethod(control, "activated", Q_ARG(int, index));
     } else {
-        return Error("'" + found[0].path + "' is set by typing into it");
+        return Error("'" + seen.path + "' is set by typing into it");
     }
     Frame();
     return Ok();

@@ -14,6 +14,7 @@
 #include "server/support/ServerProcess.h"
 #include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using testsupport::Look;
 using testsupport::Seen;
 
 using testsupport::DriverProcess;
+using testsupport::Steps;
 using Json = nlohmann::ordered_json;
 
 constexpr auto kAfterSplash = "advance 3";
@@ -28,19 +30,6 @@ constexpr auto kAfterSplash = "advance 3";
 constexpr auto kSettle = "advance 1.5";
 constexpr auto kPassword = "Spades-pw-4711";
 constexpr auto kNewPassword = "Hearts-pw-0815";
-
-// Sends every command and stops at the first that fails, naming it.
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
 
 std::string TextOf(const Json& look, const std::string& name) {
     const Json seen = Seen(look, name);

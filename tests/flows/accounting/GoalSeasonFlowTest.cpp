@@ -2,39 +2,30 @@
 // last goal is earned at the table, claimed once, re-armed by a video, and the season's jackpot is paid
 // once, on this run and after a restart.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "platform/ServerCloudAuth.h"
-#include "platform/ServerDocumentDatabase.h"
-#include "server/support/ServerProcess.h"
+#include "flows/accounting/AccountingFlow.h"
 #include "support/DriverLook.h"
 #include "support/DriverProcess.h"
-#include "support/QtAwait.h"
+#include "support/DriverSteps.h"
 
 namespace {
 
-using testsupport::Look;
-
-using spadestest::Application;
-using spadestest::Await;
-
-namespace fs = std::filesystem;
+using accounting::kPastStart;
+using accounting::kSettle;
+using accounting::kSyncing;
 using Json = nlohmann::ordered_json;
-using server::testing::ServerProcess;
 using testsupport::DriverProcess;
+using testsupport::Find;
+using testsupport::Look;
+using testsupport::Steps;
 
 constexpr auto kEmail = "gia@example.com";
 constexpr auto kPassword = "correct-horse-8";
-constexpr auto kPastStart = "advance 2.5";
-constexpr auto kSettle = "advance 1.5";
-constexpr auto kSyncing = "advance 4";
 constexpr auto kWholeVideo = "advance 17";
 // Under the first-hand board rule, seed 1 leaves the player's side far enough behind after two hands to
 // be offered a blind bid.
@@ -59,49 +50,8 @@ Json AllButBlind6() {
     return {{"HIP", "1"}, {"S0", {{"F", "0"}, {"J", "0"}, {"C", completed}, {"G", goals}}}};
 }
 
-// The account, made on another device with that season, and this device signed in to it.
-void MakeAccount(const std::string& url, const fs::path& folder, const fs::path& device) {
-    platform::ServerConnection connection(url);
-    platform::ServerCloudAuth auth(connection, folder / "elsewhere");
-    const auto registered = Await(auth.Register(kEmail, kPassword));
-    ASSERT_TRUE(registered.Succeeded()) << registered.error;
-    const std::string userId = auth.CurrentUser() ? auth.CurrentUser()->userId : "";
-    platform::ServerDocumentDatabase db(connection, [&auth] { return auth.Token(); });
-    const Json profile{{"display_name", "Gia"},   {"location", "Oslo"},      {"social_avatar", ""},
-                       {"vip_avatar", 0},         {"vip_nameplate", 0},      {"vip_frame", 0},
-                       {"Coins", kStartingCoins}, {"selected_table", ""},    {"vip_deck", 0},
-                       {"decks", Json::array()},  {"tables", Json::array()}, {"Goals", AllButBlind6()}};
-    ASSERT_TRUE(Await(db.Merge("users/" + userId, profile)).ok);
-    platform::ServerCloudAuth here(connection, device);
-    const auto signedIn = Await(here.SignIn(kEmail, kPassword));
-    ASSERT_TRUE(signedIn.Succeeded()) << signedIn.error;
-}
-
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-Json Find(const Json& look, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
 std::string TextOf(const Json& look, const std::string& name) {
-    const Json found = Find(look, name);
-    return found.is_object() ? found.value("text", "") : "(not shown)";
+    return testsupport::TextOf(look, name, testsupport::kNotShown);
 }
 
 int CoinsOf(std::string text) {
@@ -161,22 +111,19 @@ std::string CoinsBesideTheGoals(DriverProcess& driver) {
     return coins;
 }
 
-TEST(GoalSeason, TheLastGoalIsEarnedAtTheTableClaimedOnceReArmedAndTheJackpotIsPaidOnce) {
-    QCoreApplication& application = Application();
-    static_cast<void>(application);
-    const fs::path folder = ServerProcess::FreshFolder();
-    const fs::path device = folder / "device";
-    fs::create_directories(device);
-    ServerProcess server({}, folder / "server");
-    MakeAccount(server.Url(), folder, device);
+class GoalSeason : public accounting::AccountingFlow {};
+
+TEST_F(GoalSeason, TheLastGoalIsEarnedAtTheTableClaimedOnceReArmedAndTheJackpotIsPaidOnce) {
+    const auto device = Device("device");
+    Json profile = testsupport::AccountProfile("Gia", kStartingCoins);
+    profile["Goals"] = AllButBlind6();
+    AccountSignedInOn(device, kEmail, kPassword, profile);
     int coinsAtTheEnd = 0;
     {
-        DriverProcess game({"--server", server.Url()}, device);
+        DriverProcess game({"--server", server->Url()}, device);
         ASSERT_TRUE(Steps(game, {kPastStart, "tap Close", kSyncing}));
         ASSERT_EQ(TextOf(Look(game), "MainMenu/Coins"), Coins(kStartingCoins));
-        ASSERT_TRUE(Steps(game, {"tap Options", kSettle, "tap Rules", kSettle, "set firstHandBoard on",
-                                 "tap HouseRulesMenu/Close", kSettle, "tap OptionsMenu/Close", kSettle, kSeed,
-                                 "tap SinglePlayer", "advance 3", "tap HouseRulesViewer/Panel/Close"}));
+        ASSERT_TRUE(Steps(game, accounting::BoardRuleGame(kSeed)));
         // Every hand's sheet is closed as it shows, and every blind bid offered is taken.
         std::string earned;
         bool over = false;
@@ -232,14 +179,13 @@ TEST(GoalSeason, TheLastGoalIsEarnedAtTheTableClaimedOnceReArmedAndTheJackpotIsP
         coinsAtTheEnd = coins;
         EXPECT_EQ(game.Quit(), 0);
     }
-    DriverProcess again({"--server", server.Url()}, device);
+    DriverProcess again({"--server", server->Url()}, device);
     ASSERT_TRUE(Steps(again, {kPastStart, kSyncing}));
     OpenGoals(again);
     const Json look = Look(again);
     EXPECT_FALSE(Find(look, "Goals/Claim").value("enabled", true)) << "claimed, after a restart";
     EXPECT_EQ(CoinsBesideTheGoals(again), Coins(coinsAtTheEnd)) << "after a restart";
     EXPECT_EQ(again.Quit(), 0);
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -2,28 +2,28 @@
 // account's chosen skin and card back, the win pays its coins, and the account has them after a restart of
 // both the game and the server.
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "platform/ServerCloudAuth.h"
-#include "platform/ServerDocumentDatabase.h"
-#include "server/support/ServerProcess.h"
+#include "flows/accounting/AccountingFlow.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 #include "support/QtAwait.h"
 
 namespace {
 
-using spadestest::Application;
-using spadestest::Await;
-
-namespace fs = std::filesystem;
+using accounting::kPastStart;
+using accounting::kSettle;
+using accounting::kSyncing;
 using Json = nlohmann::ordered_json;
-using server::testing::ServerProcess;
 using testsupport::DriverProcess;
+using testsupport::Look;
+using testsupport::Steps;
+using testsupport::TextOf;
 
 constexpr auto kEmail = "ann@example.com";
 constexpr auto kPassword = "correct-horse-7";
@@ -33,131 +33,54 @@ constexpr int kChosenDeck = 3;
 // Under the first-hand board rule, seed 14 ends the first hand 100 to 30 for the player's side, with the
 // player's cards played by the countdown.
 constexpr auto kWinningSeed = "seed 14";
-constexpr auto kPastStart = "advance 2.5";
-constexpr auto kSettle = "advance 1.5";
-constexpr auto kSyncing = "advance 4";
 constexpr int kLongestGameSeconds = 1500;
-
-// The account, made on another device, with its profile: a chosen table skin and card back.
-std::string MakeAccount(const std::string& url, const fs::path& folder) {
-    platform::ServerConnection connection(url);
-    const fs::path elsewhere = folder / "elsewhere";
-    fs::create_directories(elsewhere);
-    platform::ServerCloudAuth auth(connection, elsewhere);
-    const auto registered = Await(auth.Register(kEmail, kPassword));
-    EXPECT_TRUE(registered.Succeeded()) << registered.error;
-    const std::string userId = auth.CurrentUser() ? auth.CurrentUser()->userId : "";
-    platform::ServerDocumentDatabase db(connection, [&auth] { return auth.Token(); });
-    const Json profile{{"display_name", "Ann"},
-                       {"location", "Oslo"},
-                       {"social_avatar", ""},
-                       {"vip_avatar", 0},
-                       {"vip_nameplate", 0},
-                       {"vip_frame", 0},
-                       {"Coins", 1000},
-                       {"selected_table", kChosenTable},
-                       {"vip_deck", kChosenDeck},
-                       {"decks", {kChosenDeck}},
-                       {"tables", {{{"id", kChosenTable}}}}};
-    EXPECT_TRUE(Await(db.Merge("users/" + userId, profile)).ok);
-    return userId;
-}
-
-// The game on this device signs in to it, as the login screen would.
-void SignInOnTheDevice(const std::string& url, const fs::path& device) {
-    platform::ServerConnection connection(url);
-    platform::ServerCloudAuth auth(connection, device);
-    const auto signedIn = Await(auth.SignIn(kEmail, kPassword));
-    EXPECT_TRUE(signedIn.Succeeded()) << signedIn.error;
-}
-
-Json Stored(const std::string& url, const fs::path& folder, const std::string& path) {
-    platform::ServerConnection connection(url);
-    platform::ServerCloudAuth auth(connection, folder / "elsewhere");
-    platform::ServerDocumentDatabase db(connection, [&auth] { return auth.Token(); });
-    const auto read = Await(db.Read(path));
-    EXPECT_TRUE(read.ok) << read.error;
-    return read.data;
-}
-
-Json Find(const Json& look, const std::string& name) {
-    for (const auto& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
-std::string TextOf(const Json& look, const std::string& name) {
-    const Json found = Find(look, name);
-    return found.is_object() ? found.value("text", "") : "";
-}
-
-void Send(DriverProcess& driver, const std::string& command) {
-    const auto answer = driver.Send(command);
-    ASSERT_TRUE(answer && (*answer)["ok"].get<bool>())
-        << command << ": " << (answer ? answer->dump() : "no answer") << "\n"
-        << driver.ErrorOutput();
-}
-
-Json Look(DriverProcess& driver) {
-    const auto look = driver.Send("look");
-    return look ? *look : Json{};
-}
 
 std::string CoinLabel(DriverProcess& driver) {
     return TextOf(Look(driver), "MainMenu/Coins");
 }
 
 // A picture of the screen to look at beside the intended look, when a folder for them is named.
-void Shot(DriverProcess& driver, const char* name) {
+::testing::AssertionResult Shot(DriverProcess& driver, const char* name) {
     if (const char* shots = std::getenv("SPADES_FLOW_SHOTS")) {
-        Send(driver, std::string("shot ") + shots + "/" + name + ".png");
+        return Steps(driver, {std::string("shot ") + shots + "/" + name + ".png"});
     }
+    return ::testing::AssertionSuccess();
 }
 
-class WinOnTheAccount : public testing::Test {
+class WinOnTheAccount : public accounting::AccountingFlow {
 protected:
-    QCoreApplication& application = Application();
-    fs::path folder = ServerProcess::FreshFolder();
-    fs::path device = folder / "device";
-    std::unique_ptr<ServerProcess> server =
-        std::make_unique<ServerProcess>(std::vector<std::string>{}, folder / "server");
-    const std::string port = std::to_string(server->Port());
-
-    WinOnTheAccount() { fs::create_directories(device); }
-    ~WinOnTheAccount() override { fs::remove_all(folder); }
-
-    void RestartServer() {
-        server.reset();
-        server = std::make_unique<ServerProcess>(std::vector<std::string>{"--listen", "127.0.0.1:" + port},
-                                                 folder / "server");
+    // The account's document as the server keeps it, read from the device the account was made on.
+    Json Stored(const std::string& path) const {
+        platform::ServerConnection connection(server->Url());
+        platform::ServerCloudAuth auth(connection, Elsewhere());
+        platform::ServerDocumentDatabase db(connection, [&auth] { return auth.Token(); });
+        const auto read = spadestest::Await(db.Read(path));
+        EXPECT_TRUE(read.ok) << read.error;
+        return read.data;
     }
 };
 
 TEST_F(WinOnTheAccount, AWinOnTheChosenSkinAndBackPaysItsCoinsAndIsOnTheAccountAfterARestart) {
-    const std::string userId = MakeAccount(server->Url(), folder);
-    SignInOnTheDevice(server->Url(), device);
+    const auto device = Device("device");
+    // The account's profile has a chosen table skin and card back.
+    Json profile = testsupport::AccountProfile("Ann");
+    profile["selected_table"] = kChosenTable;
+    profile["vip_deck"] = kChosenDeck;
+    profile["decks"] = {kChosenDeck};
+    profile["tables"] = {{{"id", kChosenTable}}};
+    const std::string userId = AccountSignedInOn(device, kEmail, kPassword, profile);
     {
         DriverProcess game({"--server", server->Url()}, device);
-        for (const char* step : {kPastStart, "tap Close", kSyncing}) {
-            Send(game, step);
-        }
+        ASSERT_TRUE(Steps(game, {kPastStart, "tap Close", kSyncing}));
         ASSERT_EQ(CoinLabel(game), "1,000") << "the account's profile is applied";
-        for (const char* step :
-             {"tap Options", kSettle, "tap Rules", kSettle, "set firstHandBoard on",
-              "tap HouseRulesMenu/Close", kSettle, "tap OptionsMenu/Close", kSettle, kWinningSeed,
-              "tap SinglePlayer", "advance 3", "tap HouseRulesViewer/Panel/Close", "advance 0.7"}) {
-            Send(game, step);
-        }
-        Shot(game, "chosen-skin-and-back");
-        Send(game, "advance 30");
-        Shot(game, "turned-skin");
+        ASSERT_TRUE(Steps(game, accounting::BoardRuleGame(kWinningSeed)));
+        ASSERT_TRUE(Steps(game, {"advance 0.7"}));
+        EXPECT_TRUE(Shot(game, "chosen-skin-and-back"));
+        ASSERT_TRUE(Steps(game, {"advance 30"}));
+        EXPECT_TRUE(Shot(game, "turned-skin"));
         Json summary;
         for (int second = 0; second < kLongestGameSeconds && summary.is_null(); second += 10) {
-            Send(game, "advance 10");
+            ASSERT_TRUE(Steps(game, {"advance 10"}));
             const Json look = Look(game);
             if (TextOf(look, "Results/Panel/header") == "Game Summary") {
                 summary = look;
@@ -165,23 +88,19 @@ TEST_F(WinOnTheAccount, AWinOnTheChosenSkinAndBackPaysItsCoinsAndIsOnTheAccountA
         }
         ASSERT_FALSE(summary.is_null()) << "no game over";
         EXPECT_EQ(TextOf(summary, "Results/Panel/coinsEarned"), "200");
-        Shot(game, "game-summary");
-        for (const char* step : {"tap Results/Panel/Close", kSettle, "tap No", "advance 3"}) {
-            Send(game, step);
-        }
+        EXPECT_TRUE(Shot(game, "game-summary"));
+        ASSERT_TRUE(Steps(game, {"tap Results/Panel/Close", kSettle, "tap No", "advance 3"}));
         EXPECT_EQ(CoinLabel(game), "1,200");
         EXPECT_EQ(game.Quit(), 0);
     }
     RestartServer();
-    const Json stored = Stored(server->Url(), folder, "users/" + userId);
+    const Json stored = Stored("users/" + userId);
     EXPECT_EQ(stored["Coins"], 1200) << "quitting sent the win";
     EXPECT_EQ(stored["LDW"], "1") << "the day's board counted it";
     EXPECT_EQ(stored["selected_table"], kChosenTable);
 
     DriverProcess again({"--server", server->Url()}, device);
-    for (const char* step : {kPastStart, kSyncing}) {
-        Send(again, step);
-    }
+    ASSERT_TRUE(Steps(again, {kPastStart, kSyncing}));
     EXPECT_EQ(CoinLabel(again), "1,200");
     EXPECT_EQ(again.Quit(), 0);
 }

@@ -11,13 +11,16 @@
 #include "services/accounts/AccountDevice.h"
 #include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 
 namespace spades::accounttest {
 namespace {
 
+using testsupport::Find;
 using testsupport::Look;
 
 using testsupport::DriverProcess;
+using testsupport::Steps;
 using Json = nlohmann::ordered_json;
 
 constexpr auto kAfterSplash = "advance 3";
@@ -44,25 +47,13 @@ std::vector<Json> AllSeen(const Json& look, const std::string& name) {
     return seen;
 }
 
-Json Seen(const Json& look, const std::string& name) {
-    const auto seen = AllSeen(look, name);
-    return seen.empty() ? Json() : seen.front();
-}
-
 std::string TextOf(const Json& look, const std::string& name) {
-    const Json seen = Seen(look, name);
-    return seen.is_null() ? "(not shown)" : seen.value("text", "");
+    return testsupport::TextOf(look, name, testsupport::kNotShown);
 }
 
 // The text of `name` in the row laid out in `slot`.
 std::string TextIn(const Json& look, const std::string& slot, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path.find("/" + slot + "/") != std::string::npos && path.ends_with("/" + name)) {
-            return object.value("text", "");
-        }
-    }
-    return "(not shown)";
+    return testsupport::TextIn(look, slot, name, testsupport::kNotShown);
 }
 
 std::vector<std::string> Texts(const std::vector<Json>& objects) {
@@ -71,18 +62,6 @@ std::vector<std::string> Texts(const std::vector<Json>& objects) {
         texts.push_back(object.value("text", ""));
     }
     return texts;
-}
-
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // The wins that the board's stored document gives the player; 0 when not on it.
@@ -198,7 +177,7 @@ protected:
         auto driver = std::make_unique<DriverProcess>(std::vector<std::string>{"--server", server->Url()},
                                                       playerFolder);
         EXPECT_TRUE(Steps(*driver, {kAfterSplash}));
-        if (!Seen(Look(*driver), "PushNotificationInfoAndroid").is_null()) {
+        if (!Find(Look(*driver), "PushNotificationInfoAndroid").is_null()) {
             EXPECT_TRUE(Steps(*driver, {"tap Close", kSettle}));
         }
         return driver;
@@ -254,11 +233,11 @@ TEST_F(BoardsFlow, ThePlayersWinsStandAmongTheOthersOnEveryTabAndTheListScrollsT
         *driver, {"tap Daily", "tap Monthly", kSettle, "shot " + (shots / "boards-monthly.png").string()}));
     look = Look(*driver);
     EXPECT_EQ(Texts(AllSeen(look, "displayName")), (std::vector<std::string>{"Bea", "Ann", "Cal"}));
-    EXPECT_FALSE(Seen(look, "MoreCoins").is_null());
-    EXPECT_TRUE(Seen(look, "WeeklyPrizes").is_null());
+    EXPECT_FALSE(Find(look, "MoreCoins").is_null());
+    EXPECT_TRUE(Find(look, "WeeklyPrizes").is_null());
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "Bea");
     ASSERT_TRUE(Steps(*driver, {"tap MoreCoins", "advance 0.6"}));
-    EXPECT_FALSE(Seen(Look(*driver), "PopupMiniGame").is_null()) << "the way to more coins is the coin game";
+    EXPECT_FALSE(Find(Look(*driver), "PopupMiniGame").is_null()) << "the way to more coins is the coin game";
     ASSERT_TRUE(Steps(*driver, {"tap No", kSettle}));
 
     ASSERT_TRUE(Steps(*driver, {"tap Daily", kSettle}));
@@ -270,12 +249,12 @@ TEST_F(BoardsFlow, ThePlayersWinsStandAmongTheOthersOnEveryTabAndTheListScrollsT
     look = Look(*driver);
     EXPECT_FALSE(AllSeen(look, "title").empty()) << "the daily board's prize tables are listed";
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "(not shown)");
-    EXPECT_FALSE(Seen(look, "Weekly")["enabled"].get<bool>()) << "no tab changes while the prizes show";
-    EXPECT_FALSE(Seen(look, "Monthly")["enabled"].get<bool>());
+    EXPECT_FALSE(Find(look, "Weekly")["enabled"].get<bool>()) << "no tab changes while the prizes show";
+    EXPECT_FALSE(Find(look, "Monthly")["enabled"].get<bool>());
     ASSERT_TRUE(Steps(*driver, {"tap BackToLeaders", kSettle}));
     look = Look(*driver);
     EXPECT_EQ(TextIn(look, "leader", "displayName"), "Bea");
-    EXPECT_TRUE(Seen(look, "Weekly")["enabled"].get<bool>());
+    EXPECT_TRUE(Find(look, "Weekly")["enabled"].get<bool>());
     EXPECT_EQ(driver->Quit(), 0) << driver->ErrorOutput();
 }
 
@@ -287,7 +266,7 @@ TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersS
                                 "shot " + (shots / "profile.png").string()}));
     Json look = Look(*driver);
     EXPECT_EQ(TextOf(look, "playerName_Text"), "Ann");
-    EXPECT_TRUE(Seen(look, "emailInput").is_null()) << "a record's e-mail can't be typed over here";
+    EXPECT_TRUE(Find(look, "emailInput").is_null()) << "a record's e-mail can't be typed over here";
     EXPECT_EQ(TextOf(look, "emailText"), "Ann@example.com");
 
     ASSERT_TRUE(Steps(
@@ -322,13 +301,13 @@ TEST_F(BoardsFlow, TheProfilesEditsReachTheAccountAndAfterALogOutOnlyTheLeadersS
     ASSERT_TRUE(Steps(*driver, {"tap Yes", "advance 2.5", "tap Leaderboards", kSettle,
                                 "shot " + (shots / "boards-signed-out.png").string()}));
     look = Look(*driver);
-    EXPECT_TRUE(Seen(look, "LeaderboardsMenu").is_null()) << "a signed-out player sees only the leaders";
+    EXPECT_TRUE(Find(look, "LeaderboardsMenu").is_null()) << "a signed-out player sees only the leaders";
     for (const char* slot : {"dailyleader", "weeklyleader", "monthlyleader"}) {
         EXPECT_EQ(TextIn(look, slot, "displayName"), "Ann") << slot;
         EXPECT_EQ(TextIn(look, slot, "wins"), "2") << slot;
     }
     ASSERT_TRUE(Steps(*driver, {"tap Login", kSettle}));
-    EXPECT_FALSE(Seen(Look(*driver), "LoginScreen").is_null());
+    EXPECT_FALSE(Find(Look(*driver), "LoginScreen").is_null());
     const auto logOffs = CustomEvents(annFolder, "profileOptions");
     ASSERT_EQ(logOffs.size(), 2u) << "the log-out reports the visit once, and nothing follows it";
     EXPECT_EQ(logOffs[1]["profileLogOff"], true);
@@ -366,8 +345,8 @@ TEST_F(BoardsFlow, TheHandOrderBoughtForFiveThousandCoinsIsChosenAndKeptWithTheA
     ASSERT_TRUE(Steps(*driver, {"tap Yes", kSettle, "set handOrder 3", "advance 0.3",
                                 "shot " + (shots / "profile-hand-order.png").string()}));
     const Json look = Look(*driver);
-    EXPECT_TRUE(Seen(look, "UnlockHandOrder").is_null());
-    EXPECT_EQ(Seen(look, "handOrder").value("value", Json()), "Diamonds, Clubs, Hearts, Spades");
+    EXPECT_TRUE(Find(look, "UnlockHandOrder").is_null());
+    EXPECT_EQ(Find(look, "handOrder").value("value", Json()), "Diamonds, Clubs, Hearts, Spades");
     ASSERT_TRUE(Steps(*driver, {"tap playerName_Text", "advance 0.3", "tap Close", "advance 2"}));
 
     const Json stored = StoredProfile(*server, "Dee@example.com", userId);

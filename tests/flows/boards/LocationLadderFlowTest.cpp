@@ -13,6 +13,7 @@
 #include "services/accounts/AccountDevice.h"
 #include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 
 namespace spades::accounttest {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using testsupport::Look;
 
 using testsupport::DriverProcess;
+using testsupport::Steps;
 using Json = nlohmann::ordered_json;
 
 constexpr auto kAfterSplash = "advance 3";
@@ -71,13 +73,7 @@ void ElectMayor(const ServerProcess& server, const std::string& name) {
 
 // The text of the first visible object whose path ends in `name`.
 std::string TextOf(const Json& look, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object.value("text", "");
-        }
-    }
-    return "(not shown)";
+    return testsupport::TextOf(look, name, testsupport::kNotShown);
 }
 
 // The text of `name` on the carousel's card of the city.
@@ -92,18 +88,6 @@ std::string OnTheCard(const Json& look, const std::string& name) {
         }
     }
     return "(not shown)";
-}
-
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
 }
 
 struct GameEnd {

@@ -25,7 +25,6 @@ namespace faults {
 using Json = nlohmann::ordered_json;
 using testsupport::OnlinePlayer;
 
-constexpr auto kNameText = "/PlayerCard/nameplate/nameText";
 // Limits in game time of the devices: a hand, with every wait for a silent seat in it, takes far less.
 constexpr double kHandLimit = 400;
 constexpr double kLeaveLimit = 40;
@@ -201,11 +200,8 @@ protected:
         }
         OnlinePlayer& master = *players.front();
         const auto seated = [&] {
-            const Json look = master.Look();
             int shown = 0;
-            for (int seat = 0; seat < 4; ++seat) {
-                const std::string name =
-                    testsupport::TextIn(look, "MultiplayerJoining/Player" + std::to_string(seat) + kNameText);
+            for (const std::string& name : master.Seats("MultiplayerJoining")) {
                 shown += static_cast<int>(std::ranges::count(names, name));
             }
             return shown == static_cast<int>(names.size());
@@ -335,16 +331,16 @@ protected:
     static void BackToWorkingMainMenu(OnlinePlayer& player) {
         const auto atMenu = [&] {
             const Json look = player.Look();
-            return testsupport::FindIn(look, "MainMenu/Coins").is_object() &&
-                   !testsupport::FindIn(look, "GameSimulation").is_object();
+            return testsupport::Find(look, "MainMenu/Coins").is_object() &&
+                   !testsupport::Find(look, "GameSimulation").is_object();
         };
         for (double t = 0; t < kLeaveLimit && !atMenu(); t += 1) {
             const Json look = player.Look();
-            const auto shows = [&](const char* name) { return testsupport::FindIn(look, name).is_object(); };
+            const auto shows = [&](const char* name) { return testsupport::Find(look, name).is_object(); };
             if (shows("PopupTwoButtonWithTitleOnly/Panel/Yes")) {
                 // "PLAY AGAIN?" is declined; the question whether to leave is confirmed.
                 const bool again =
-                    testsupport::TextIn(look, "PopupTwoButtonWithTitleOnly/Panel/Title") == "PLAY AGAIN?";
+                    testsupport::TextOf(look, "PopupTwoButtonWithTitleOnly/Panel/Title") == "PLAY AGAIN?";
                 player.Send(again ? "tap PopupTwoButtonWithTitleOnly/Panel/No"
                                   : "tap PopupTwoButtonWithTitleOnly/Panel/Yes");
             } else if (shows("ResultsMultiplayer/Panel/Close")) {

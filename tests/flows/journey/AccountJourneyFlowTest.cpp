@@ -21,6 +21,7 @@
 #include "services/accounts/AccountDevice.h"
 #include "support/DriverLook.h"
 #include "support/DriverProcess.h"
+#include "support/DriverSteps.h"
 
 namespace spades::accounttest {
 namespace {
@@ -29,6 +30,7 @@ using testsupport::Look;
 using testsupport::Seen;
 
 using testsupport::DriverProcess;
+using testsupport::Steps;
 using Json = nlohmann::ordered_json;
 
 constexpr auto kAfterSplash = "advance 3";
@@ -50,25 +52,7 @@ std::string TextOf(const Json& look, const std::string& name) {
 
 // The text of `name` in the row laid out in `slot`.
 std::string TextIn(const Json& look, const std::string& slot, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path.find("/" + slot + "/") != std::string::npos && path.ends_with("/" + name)) {
-            return object.value("text", "");
-        }
-    }
-    return "(not shown)";
-}
-
-::testing::AssertionResult Steps(DriverProcess& driver, const std::vector<std::string>& commands) {
-    for (const std::string& command : commands) {
-        const auto answer = driver.Send(command);
-        if (!answer || !(*answer)["ok"].get<bool>()) {
-            return ::testing::AssertionFailure()
-                   << "'" << command << "' answered " << (answer ? answer->dump() : "nothing") << "\n"
-                   << driver.ErrorOutput();
-        }
-    }
-    return ::testing::AssertionSuccess();
+    return testsupport::TextIn(look, slot, name, testsupport::kNotShown);
 }
 
 // The newest popup's title and message, as shown; empty when none shows.

@@ -4,21 +4,28 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
-#include "flows/lobby/OnlineDevices.h"
+#include "support/OnlineFlow.h"
 
 namespace {
 
-using namespace online;
+using Json = nlohmann::ordered_json;
+using testsupport::DriverProcess;
+using testsupport::kNameText;
+using testsupport::kWebsite;
+using testsupport::OnlineFlow;
+using testsupport::OnlinePlayer;
 
 constexpr int kLongestAnswerMs = 10000;
 
-class LobbyFlow : public OnlineDevices {
+class LobbyFlow : public OnlineFlow {
 protected:
     // Ann's private room waits for a friend in its second slot, and a second start of the game on Ben's data
     // folder hands `link` over to the game already running there, which shows Ann's invitation.
-    void InviteThroughSlot1(const Player& ann, const Player& ben, const std::string& link) const {
+    void InviteThroughSlot1(const OnlinePlayer& ann, const OnlinePlayer& ben, const std::string& link) const {
         ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
         InviteSlot(ann, 1);
         const std::string second = (DriverProcess::Programs() / "spades").string() + " '" + link +
@@ -48,14 +55,14 @@ protected:
 };
 
 TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
-    Player& cal = AddPlayer("Cal");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
+    OnlinePlayer& cal = AddPlayer("Cal");
     OpenLobby(ann, "Invite");
     RunUntil([&] { return ann.Text("MultiplayerInvite/roomCode").size() == 6; }, 6);
     const std::string code = ann.Text("MultiplayerInvite/roomCode");
     ASSERT_EQ(code.size(), 6u) << ann.game->ErrorOutput();
-    EXPECT_FALSE(Enabled(ann, "MultiplayerInvite/Start")) << "nobody is ready yet";
+    EXPECT_FALSE(ann.Enabled("MultiplayerInvite/Start")) << "nobody is ready yet";
     ann.Shot("private-room");
 
     ann.Send("tap Invite0");
@@ -63,19 +70,19 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     ann.Shot("private-room-code");
     ann.Send("tap Copy");
     ann.Send("advance 1");
-    EXPECT_EQ(ann.Text("Slot0" + std::string(kName)), "WAITING...");
+    EXPECT_EQ(ann.Text("Slot0" + std::string(kNameText)), "WAITING...");
     ben.Send("type codeInputField " + code);
     ben.Send("tap Join");
     ben.Send("advance 0.5");
     ben.Shot("loading-room");
-    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+    ASSERT_TRUE(RunUntil([&] { return ann.Enabled("MultiplayerInvite/Start"); }, 10))
         << "the friend is seated and ready\n"
         << ben.game->ErrorOutput();
     RunAll(1);
     ASSERT_TRUE(ben.Shows("MultiplayerInvited"));
-    EXPECT_EQ(ann.Text("Slot0" + std::string(kName)), "Ben");
-    EXPECT_TRUE(Enabled(ann, "MultiplayerInvite/Start")) << "the seated friend is ready";
-    EXPECT_EQ(Seats(ben, "MultiplayerInvited")[2], "Ann") << "the host is the partner's seat";
+    EXPECT_EQ(ann.Text("Slot0" + std::string(kNameText)), "Ben");
+    EXPECT_TRUE(ann.Enabled("MultiplayerInvite/Start")) << "the seated friend is ready";
+    EXPECT_EQ(ben.Seats("MultiplayerInvited")[2], "Ann") << "the host is the partner's seat";
     ann.Shot("private-room-seated");
     ben.Shot("waiting-room");
     ann.Send("tap Rules");
@@ -92,22 +99,22 @@ TEST_F(LobbyFlow, AFriendComesInByTheRoomCodeAndOneWithoutASeatGivesUp) {
     RunAll(17);
     EXPECT_FALSE(cal.Shows("MultiplayerInvited"));
     EXPECT_FALSE(cal.Shows("LoadingInvite"));
-    EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "");
-    EXPECT_EQ(ann.Text("Slot2" + std::string(kName)), "");
+    EXPECT_EQ(ann.Text("Slot1" + std::string(kNameText)), "");
+    EXPECT_EQ(ann.Text("Slot2" + std::string(kNameText)), "");
 
     ann.Send("tap Start");
-    RunUntil([&] { return Logged(ben, "The game in the host's room starts"); }, 6);
-    EXPECT_TRUE(Logged(ann, "The game in room " + code + " starts")) << ann.game->ErrorOutput();
-    EXPECT_TRUE(Logged(ben, "The game in the host's room starts")) << ben.game->ErrorOutput();
-    EXPECT_FALSE(Logged(cal, "starts"));
-    const auto seats = Seats(ben, "MultiplayerInvited");
+    RunUntil([&] { return ben.Logged("The game in the host's room starts"); }, 6);
+    EXPECT_TRUE(ann.Logged("The game in room " + code + " starts")) << ann.game->ErrorOutput();
+    EXPECT_TRUE(ben.Logged("The game in the host's room starts")) << ben.game->ErrorOutput();
+    EXPECT_FALSE(cal.Logged("starts"));
+    const auto seats = ben.Seats("MultiplayerInvited");
     EXPECT_EQ(seats[0], "Ben");
     EXPECT_EQ(seats[2], "Ann");
 }
 
 TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
     OpenLobby(ann, "Multiplayer");
     OpenLobby(ben, "Multiplayer");
     ann.Shot("matchmaking-searching");
@@ -116,7 +123,7 @@ TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
     ASSERT_TRUE(ann.Shows("MultiplayerJoining/Start")) << "the master may start with another person there";
     EXPECT_FALSE(ben.Shows("MultiplayerJoining/Start"));
     EXPECT_EQ(ben.Text("MultiplayerJoining/waitingForHost"), "Waiting for host to start...");
-    EXPECT_EQ(Seats(ann, "MultiplayerJoining"),
+    EXPECT_EQ(ann.Seats("MultiplayerJoining"),
               (std::vector<std::string>{"Ann", "Searching...", "Ben", "Searching..."}));
     ann.Shot("matchmaking-two");
 
@@ -125,9 +132,8 @@ TEST_F(LobbyFlow, TwoMatchedPlayersStartWithTheComputerInTheEmptySeats) {
     ann.Shot("matchmaking-starting");
     RunUntil([&] { return ann.Shows("GameSimulation") && ben.Shows("GameSimulation"); }, 8);
     ann.Shot("online-table");
-    for (const Player* player : {&ann, &ben}) {
-        EXPECT_TRUE(Logged(*player, "The matched game starts"))
-            << player->name << player->game->ErrorOutput();
+    for (const OnlinePlayer* player : {&ann, &ben}) {
+        EXPECT_TRUE(player->Logged("The matched game starts")) << player->name << player->game->ErrorOutput();
         EXPECT_TRUE(player->Shows("GameSimulation")) << player->name << " sits at the online table";
     }
 }
@@ -139,7 +145,7 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
     RunUntil(
         [&] {
             return std::all_of(players.begin(), players.end(),
-                               [](const auto& player) { return Logged(*player, "The matched game starts"); });
+                               [](const auto& player) { return player->Logged("The matched game starts"); });
         },
         25);
     RunUntil(
@@ -149,46 +155,45 @@ TEST_F(LobbyFlow, FourPlayersMeetByMatchmakingAndTheFullLobbyStartsByItself) {
         },
         8);
     for (const auto& player : players) {
-        EXPECT_TRUE(Logged(*player, "The matched game starts"))
-            << player->name << player->game->ErrorOutput();
+        EXPECT_TRUE(player->Logged("The matched game starts")) << player->name << player->game->ErrorOutput();
         EXPECT_TRUE(player->Shows("GameSimulation")) << player->name << " sits at the online table";
     }
     players[0]->Shot("matchmaking-four");
 }
 
 TEST_F(LobbyFlow, AnInviteLinkHandedToTheRunningGameOpensTheInvitationAndTheJoin) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
     InviteThroughSlot1(ann, ben, std::string(kWebsite) + "/invited/1/" + ann.userId);
     EXPECT_EQ(ben.Text("MultiplayerRulesInvitation/Panel/header"), "Player 2 Invite");
     ben.Shot("rules-invitation");
     ben.Send("tap Accept");
     ben.Send("advance 0.5");
     ben.Shot("loading-invite");
-    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+    ASSERT_TRUE(RunUntil([&] { return ann.Enabled("MultiplayerInvite/Start"); }, 10))
         << "the invitee is seated and ready\n"
         << ben.game->ErrorOutput();
     // The waiting room opens a moment after the host's confirmation, which may come on the last step.
     ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerInvited"); }, 2));
-    EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "Ben");
-    EXPECT_TRUE(RunUntil([&] { return Seats(ben, "MultiplayerInvited")[3] == "Ann"; }, 6))
+    EXPECT_EQ(ann.Text("Slot1" + std::string(kNameText)), "Ben");
+    EXPECT_TRUE(RunUntil([&] { return ben.Seats("MultiplayerInvited")[3] == "Ann"; }, 6))
         << "the host's seats arrive";
-    const auto seats = Seats(ben, "MultiplayerInvited");
+    const auto seats = ben.Seats("MultiplayerInvited");
     EXPECT_EQ(seats[0], "Ben");
     EXPECT_EQ(seats[3], "Ann") << "the host has the invitee on its left, so the invitee has it on its right";
 
     // Closing the waiting room gives the seat up: the host sees the device leave and frees the slot.
     ben.Send("tap MultiplayerInvited/Close");
-    EXPECT_TRUE(RunUntil([&] { return !Enabled(ann, "MultiplayerInvite/Start"); }, 6));
-    EXPECT_EQ(ann.Text("Slot1" + std::string(kName)), "");
+    EXPECT_TRUE(RunUntil([&] { return !ann.Enabled("MultiplayerInvite/Start"); }, 6));
+    EXPECT_EQ(ann.Text("Slot1" + std::string(kNameText)), "");
     EXPECT_TRUE(ann.Shows("MultiplayerInvite/Invite1"));
 }
 
 // A short link stands for its invite only on the server: the game reads it there, and then the long link
 // that it leads to, before it takes the invite.
 TEST_F(LobbyFlow, AShortInviteLinkHandedToTheRunningGameOpensTheInvitation) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
     const std::string longLink =
         std::string(kWebsite) + "/l/?afl=&amv=0&efr=1&link=" + kWebsite + "/invited/1/" + ann.userId;
     const std::string shortLink = ShortLinkTo(longLink);

@@ -3,16 +3,22 @@
 // must hold the same hands, card by card, and the same scores; a phrase shows at its sender's seat on
 // every device; a rematch starts the next game; and the winners' devices are paid the win and its streak.
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "flows/TablePlayer.h"
-#include "flows/lobby/OnlineDevices.h"
+#include "support/OnlineFlow.h"
 
 namespace {
 
-using namespace online;
+using Json = nlohmann::ordered_json;
 using flows::Screen;
 using flows::TablePlayer;
+using testsupport::kWebsite;
+using testsupport::OnlineFlow;
+using testsupport::OnlinePlayer;
+using testsupport::TextOf;
 
 constexpr int kSeats = 4;
 constexpr long kStartCoins = 1000;
@@ -43,10 +49,10 @@ bool Won(const Json& table) {
     return table["scores"][mine].get<int>() > table["scores"][1 - mine].get<int>();
 }
 
-class OnlineGame : public OnlineDevices {
+class OnlineGame : public OnlineFlow {
 protected:
     struct Seat {
-        Player* player;
+        OnlinePlayer* player;
         std::unique_ptr<TablePlayer> table;
         TablePlayer::Game game;
         Json lastTable;  // the device's table as it stood at the game's summary
@@ -126,7 +132,7 @@ protected:
     }
 
     // The names on the four seats of a device, as the table shows them: this player, left, partner, right.
-    static std::vector<std::string> SeatNames(const Player& player) {
+    static std::vector<std::string> SeatNames(const OnlinePlayer& player) {
         const Json look = player.Look();
         std::vector<std::string> names;
         for (int seat = 0; seat < kSeats; ++seat) {
@@ -161,7 +167,7 @@ protected:
 
     // The first phrase of the sender's picker shows at the sender's own seat at once, and on every other
     // device at the seat where that device has the sender.
-    void SendPhrase(const Player& sender) {
+    void SendPhrase(const OnlinePlayer& sender) {
         sender.Send("tap TableChat/ChatButton");
         sender.Send("advance 1");
         const std::string phrase = TextOf(sender.Look(), "itemList/Phrase0/mainText");
@@ -172,7 +178,7 @@ protected:
         EXPECT_EQ(sender.Text(fmt::format(kBubble, 0)), phrase);
         sender.Shot("phrase-sent");
         for (const Seat& seat : seats) {
-            const Player& other = *seat.player;
+            const OnlinePlayer& other = *seat.player;
             if (&other == &sender) {
                 continue;
             }
@@ -211,7 +217,7 @@ protected:
     // Back at the main menu, each device's wallet holds what its wins paid.
     void ExpectWinnersPaid(const std::vector<std::vector<bool>>& wins) const {
         for (std::size_t i = 0; i < seats.size(); ++i) {
-            const Player& player = *seats[i].player;
+            const OnlinePlayer& player = *seats[i].player;
             RunUntil([&] { return player.Shows("MainMenu/Coins"); }, 10);
             const Screen menu(player.Look());
             std::string shown;
@@ -225,14 +231,14 @@ protected:
 
     // The host's house rules, which its private room plays by, for short games: the first hand is bid,
     // a partnership under 40 after it ends the game at once, and without bags the scores only rise.
-    static void PlayShortGames(const Player& host) {
+    static void PlayShortGames(const OnlinePlayer& host) {
         TablePlayer(*host.game)
             .SetRules({{"bags", "off"}, {"firstHandOpen", "off"}, {"firstHandBoard", "on"}});
     }
 
     // The player and their partner bid boldly and take every book they can; the other partnership
     // overbids and keeps its low cards, so that the game is short and its winners known.
-    void Favour(const Player& player) {
+    void Favour(const OnlinePlayer& player) {
         // The seat's card, which shows before the seats have slid in.
         const std::string partner = TextOf(player.Look(), fmt::format(kSeatName, 2));
         ASSERT_FALSE(partner.empty()) << player.name << " has a partner";
@@ -248,7 +254,7 @@ protected:
 
 TEST_F(OnlineGame, FourMatchedPlayersPlayAWholeGameAgreeOnEveryHandAndSeeEachOthersPhrases) {
     for (const char* name : {"Ann", "Ben", "Cal", "Dee"}) {
-        Player& player = AddPlayer(name);
+        OnlinePlayer& player = AddPlayer(name);
         player.Send("seed 41");
         OpenLobby(player, "Multiplayer");
     }
@@ -270,9 +276,9 @@ TEST_F(OnlineGame, FourMatchedPlayersPlayAWholeGameAgreeOnEveryHandAndSeeEachOth
 }
 
 TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinners) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
-    Player& cal = AddPlayer("Cal");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
+    OnlinePlayer& cal = AddPlayer("Cal");
     ann.Send("seed 7");
     PlayShortGames(ann);
     const std::string code = OpenPrivateRoom(ann);
@@ -282,7 +288,7 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
         InviteSlot(ann, slot);
         friendOf->Send("type codeInputField " + code);
         friendOf->Send("tap Join");
-        ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 10))
+        ASSERT_TRUE(RunUntil([&] { return ann.Enabled("MultiplayerInvite/Start"); }, 10))
             << friendOf->name << " is seated and ready";
     }
     RunAll(1);
@@ -331,8 +337,8 @@ TEST_F(OnlineGame, ThreeFriendsByRoomCodePlayARematchAndTheStreakIsPaidToItsWinn
 }
 
 TEST_F(OnlineGame, TwoPlayersByInviteLinkPlayAWholeGameToItsEnd) {
-    Player& ann = AddPlayer("Ann");
-    Player& ben = AddPlayer("Ben");
+    OnlinePlayer& ann = AddPlayer("Ann");
+    OnlinePlayer& ben = AddPlayer("Ben");
     ann.Send("seed 23");
     PlayShortGames(ann);
     ASSERT_EQ(OpenPrivateRoom(ann).size(), 6u);
@@ -341,7 +347,7 @@ TEST_F(OnlineGame, TwoPlayersByInviteLinkPlayAWholeGameToItsEnd) {
     ASSERT_TRUE(RunUntil([&] { return ben.Shows("MultiplayerRulesInvitation"); }, 6));
     RunAll(1);
     ben.Send("tap Accept");
-    ASSERT_TRUE(RunUntil([&] { return Enabled(ann, "MultiplayerInvite/Start"); }, 12)) << "Ben is seated";
+    ASSERT_TRUE(RunUntil([&] { return ann.Enabled("MultiplayerInvite/Start"); }, 12)) << "Ben is seated";
     RunAll(1);
     ben.Shot("waiting-room-by-link");
     ann.Send("tap Start");

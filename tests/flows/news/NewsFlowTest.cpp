@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "server/support/ServerProcess.h"
+#include "support/DriverLook.h"
 #include "support/DriverProcess.h"
 
 namespace {
@@ -21,6 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using server::testing::ServerProcess;
 using testsupport::DriverProcess;
+using testsupport::Find;
 using Json = nlohmann::ordered_json;
 
 constexpr auto kPastStart = "advance 3";
@@ -44,24 +46,13 @@ Json Send(DriverProcess& driver, const std::string& command) {
     return ::testing::AssertionSuccess();
 }
 
-// The visible object whose path ends in `name`; null when none shows.
-Json Seen(const Json& look, const std::string& name) {
-    for (const Json& object : look["objects"]) {
-        const std::string path = object["path"];
-        if (path == name || path.ends_with("/" + name)) {
-            return object;
-        }
-    }
-    return nullptr;
-}
-
 std::string TextOf(DriverProcess& driver, const std::string& name) {
-    const Json seen = Seen(Send(driver, "look"), name);
+    const Json seen = Find(Send(driver, "look"), name);
     return seen.is_null() ? "(not shown)" : seen.value("text", "");
 }
 
 bool Shows(DriverProcess& driver, const std::string& name) {
-    return !Seen(Send(driver, "look"), name).is_null();
+    return !Find(Send(driver, "look"), name).is_null();
 }
 
 void Shot(DriverProcess& driver, const std::string& name) {

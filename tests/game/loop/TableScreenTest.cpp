@@ -26,31 +26,19 @@
 #include "game/table/PlayerBidSelect.h"
 #include "game/table/RenegReviewUI.h"
 #include "game/table/ResultsScreen.h"
+#include "support/HeadlessFrames.h"
+#include "support/HeadlessRuntime.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 
 namespace spades {
 namespace {
 
-void Send(QEvent::Type type, engine::Vec2 canvas) {
-    QQuickWindow* window = engine::Runtime::Instance().Window();
-    const QPointF at = engine::Runtime::Instance().CanvasRoot()->mapToScene({canvas.x, canvas.y});
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, at, Qt::LeftButton, held, Qt::NoModifier);
-    QGuiApplication::sendEvent(window, &event);
-}
-
 class TableScreen : public testing::Test {
 protected:
     void SetUp() override {
         folder = std::filesystem::temp_directory_path() / ("loop-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
-        setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-        runtime = std::make_unique<engine::Runtime>(
-            argc, argv,
-            engine::RuntimeOptions{
-                .resources = SPADES_RESOURCES, .headless = true, .width = 1080, .height = 1920});
+        runtime = testsupport::StartHeadless(arguments, folder, SPADES_RESOURCES);
         const auto root =
             engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
         engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
@@ -61,10 +49,7 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void Frame() const {
-        QCoreApplication::processEvents();
-        runtime->Step(engine::Runtime::kFrameSeconds);
-    }
+    void Frame() const { testsupport::RunFrames(*runtime, 1); }
     template <class F>
     bool FramesUntil(F condition, double seconds) const {
         for (int i = 0; i < seconds * 60 && !condition(); ++i) {
@@ -85,8 +70,8 @@ protected:
     void Tap(const engine::Object& object, const char* part) const {
         const auto group = object.Find<engine::Group>(part);
         const engine::Vec2 at = group.CanvasPosition() + group.Size() * 0.5f;
-        Send(QEvent::MouseButtonPress, at);
-        Send(QEvent::MouseButtonRelease, at);
+        testsupport::SendMouse(QEvent::MouseButtonPress, at);
+        testsupport::SendMouse(QEvent::MouseButtonRelease, at);
         Frame();
     }
 
@@ -117,9 +102,9 @@ protected:
         // The next card of the fan covers the right of this one.
         const engine::Vec2 at =
             engine::Canvas::FromWorld(legal->cardObject->Position()) - engine::Vec2{60, 0};
-        Send(QEvent::MouseButtonPress, at);
+        testsupport::SendMouse(QEvent::MouseButtonPress, at);
         Frame();
-        Send(QEvent::MouseButtonRelease, at);
+        testsupport::SendMouse(QEvent::MouseButtonRelease, at);
         Frame();
         ASSERT_NE(hand.GetSelectedCard(), nullptr);
         EXPECT_EQ(hand.GetSelectedCard()->gameValue, legal->gameValue) << "the touch lifted another card";
@@ -127,10 +112,8 @@ protected:
     }
 
     std::filesystem::path folder;
+    testsupport::ProgramArguments arguments;
     std::unique_ptr<engine::Runtime> runtime;
-    int argc = 1;
-    char name[8] = "test";
-    char* argv[2] = {name, nullptr};
 };
 
 TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
@@ -194,8 +177,8 @@ TEST_F(TableScreen, AnOpenFirstHandIsDealtPlayedAndEndsTheGame) {
     const engine::Ref<PopupUI> prompt = PopupUI::Instance();
     const auto yes = prompt->Find<engine::Group>("Yes");
     const engine::Vec2 at = yes.CanvasPosition() + yes.Size() * 0.5f;
-    Send(QEvent::MouseButtonPress, at);
-    Send(QEvent::MouseButtonRelease, at);
+    testsupport::SendMouse(QEvent::MouseButtonPress, at);
+    testsupport::SendMouse(QEvent::MouseButtonRelease, at);
     ASSERT_TRUE(FramesUntil([&] { return !game && GameSimulation::Instance(); }, 5)) << "no new game";
     const engine::Ref<GameSimulation> next = GameSimulation::Instance();
     EXPECT_EQ(next->RuleBook().GetScoreTarget(), 250);

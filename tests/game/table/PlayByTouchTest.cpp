@@ -17,14 +17,6 @@
 namespace spades::tabletest {
 namespace {
 
-void Send(QEvent::Type type, engine::Vec2 canvas) {
-    QQuickWindow* window = engine::Runtime::Instance().Window();
-    const QPointF at = engine::Runtime::Instance().CanvasRoot()->mapToScene({canvas.x, canvas.y});
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, at, at, Qt::LeftButton, held, Qt::NoModifier);
-    QGuiApplication::sendEvent(window, &event);
-}
-
 struct PlayByTouch : TableScreen {
     void SetUp() override {
         TableScreen::SetUp();
@@ -53,7 +45,7 @@ struct PlayByTouch : TableScreen {
     void MoveUp(engine::Vec2& at, float pixels, int frames) const {
         for (int i = 0; i < frames; ++i) {
             at.y -= pixels;
-            Send(QEvent::MouseMove, at);
+            testsupport::SendMouse(QEvent::MouseMove, at);
             Frames(1);
         }
     }
@@ -65,16 +57,16 @@ struct PlayByTouch : TableScreen {
 
 TEST_F(PlayByTouch, AClickLiftsACardAndThePlayButtonPlaysIt) {
     const engine::Vec2 at = StripOf(4);
-    Send(QEvent::MouseButtonPress, at);
+    testsupport::SendMouse(QEvent::MouseButtonPress, at);
     Frames(1);
-    Send(QEvent::MouseButtonRelease, at);
+    testsupport::SendMouse(QEvent::MouseButtonRelease, at);
     Frames(1);
     ASSERT_EQ(played.size(), 0u) << "a click only lifts the card";
     // The play button fills its place in the template; a hidden one would take no click.
     const auto button = screen->Find<engine::Group>("PlayButtonSlot");
     const engine::Vec2 centre = button.CanvasPosition() + button.Size() * 0.5f;
-    Send(QEvent::MouseButtonPress, centre);
-    Send(QEvent::MouseButtonRelease, centre);
+    testsupport::SendMouse(QEvent::MouseButtonPress, centre);
+    testsupport::SendMouse(QEvent::MouseButtonRelease, centre);
     Frames(2);
     EXPECT_EQ(played, std::vector<int>{54});
 }
@@ -89,10 +81,10 @@ TEST_F(PlayByTouch, AQuickUpwardStrokeOfTheMouseFlicksTheCardAway) {
         TearDown();
         SetUp();
         engine::Vec2 at = StripOf(8);
-        Send(QEvent::MouseButtonPress, at);
+        testsupport::SendMouse(QEvent::MouseButtonPress, at);
         Frames(1);
         MoveUp(at, each.pixelsPerFrame, 3);
-        Send(QEvent::MouseButtonRelease, at);
+        testsupport::SendMouse(QEvent::MouseButtonRelease, at);
         Frames(2);
         EXPECT_EQ(played.size(), each.plays ? 1u : 0u) << each.pixelsPerFrame << " pixels a frame";
     }
@@ -100,7 +92,7 @@ TEST_F(PlayByTouch, AQuickUpwardStrokeOfTheMouseFlicksTheCardAway) {
 
 TEST_F(PlayByTouch, DraggingTheCardAboveTheHandPlaysItOnTheWay) {
     engine::Vec2 at = StripOf(2);
-    Send(QEvent::MouseButtonPress, at);
+    testsupport::SendMouse(QEvent::MouseButtonPress, at);
     Frames(1);
     MoveUp(at, 8, 14);  // a slow drag: the card is taken up after a fifth of a second
     EXPECT_EQ(hand().State(), Hand::HandState::dragging);
@@ -110,7 +102,7 @@ TEST_F(PlayByTouch, DraggingTheCardAboveTheHandPlaysItOnTheWay) {
     const Hand::HandCard* card = hand().GetSelectedCard();
     ASSERT_NE(card, nullptr);
     EXPECT_LT(engine::Canvas::FromWorld(card->selectedLocation).y, 1400) << "well above the fan";
-    Send(QEvent::MouseButtonRelease, at);
+    testsupport::SendMouse(QEvent::MouseButtonRelease, at);
     Frames(1);
 }
 

@@ -10,6 +10,7 @@
 #include "game/table/GamePlayProfileHandler.h"
 #include "multiplayer/FakeTransport.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/RecordingTable.h"
 #include "ui/PopupUI.h"
 #include "ui/chat/ChatScene.h"
 #include "ui/chat/PlayAgainUI.h"
@@ -80,24 +81,9 @@ protected:
         return false;
     }
 
-    class NoTable : public spades::OnlineTable {
-    public:
-        int PlayerIndex() const override { return -1; }
-        int DealerIndex() const override { return -1; }
-        void SetDealerIndex(int) override {}
-        bool IsLawfulMove(int, const spades::Move&) const override { return true; }
-        void PlayMove(int, const std::string&) override {}
-        void InitGame() override {}
-        void PerformTimeOutAction() override {}
-        void ForceGameOver(bool, const std::string&) override {}
-        int FreezeWaitSeconds() const override { return 60; }
-        void ShowNotice(const std::string&, const std::string&) override {}
-        void ShowPhrase(int, int) override {}
-    };
-
     engine::Ref<spades::testing::FakeTransport> transport;
     engine::Ref<spades::MultiplayerDataController> controller;
-    NoTable table;
+    spades::testing::RecordingTable table;
 };
 
 // The partner's card shows once the partner asks; then every device counts everyone, and the master alone

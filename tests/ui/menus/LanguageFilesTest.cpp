@@ -56,6 +56,14 @@ void CollectWording(const QQuickItem& item, std::set<std::string>& wording) {
     }
 }
 
+// The wording of a screen's template, made under the canvas's dynamic objects and gone again.
+void CollectScreenWording(const std::string& path, std::set<std::string>& wording) {
+    const auto made = engine::Templates::Instantiate<engine::Object>(path, spades::UIBase::DynamicObjects());
+    ASSERT_TRUE(made) << path;
+    CollectWording(*engine::TemplateView::ItemFor(made.Get()), wording);
+    engine::Scene::Destroy(made);
+}
+
 // The table's own screens and dialogs; the rest of the table's templates are its scene's parts.
 constexpr const char* kTableScreens[] = {
     "Prefabs/Game/PauseMenu", "Prefabs/Game/RenegReview",        "Prefabs/Game/PlayerBlindBidDialog",
@@ -93,16 +101,12 @@ TEST_F(LanguageFiles, GiveEveryTemplatesWordingInEachLanguageUnderTheSameKeys) {
         englishTexts.insert(WithLineBreaks(text));
     }
     for (const std::string& path : ScreenTemplates()) {
-        const auto made =
-            engine::Templates::Instantiate<engine::Object>(path, spades::UIBase::DynamicObjects());
-        ASSERT_TRUE(made) << path;
         std::set<std::string> wording;
-        CollectWording(*engine::TemplateView::ItemFor(made.Get()), wording);
+        ASSERT_NO_FATAL_FAILURE(CollectScreenWording(path, wording));
         for (const std::string& text : wording) {
             EXPECT_TRUE(englishTexts.contains(text))
                 << path << " shows \"" << text << "\", which no key of gametext-en holds";
         }
-        engine::Scene::Destroy(made);
     }
     for (const char* language : kLanguages) {
         const Table table = ReadLanguage(language, problems);
@@ -164,18 +168,14 @@ TEST_F(LanguageFiles, ReachEveryTemplateWordingThroughItsName) {
                          [&path](std::string_view start) { return path.starts_with(start); })) {
             continue;
         }
-        const auto made =
-            engine::Templates::Instantiate<engine::Object>(path, spades::UIBase::DynamicObjects());
-        ASSERT_TRUE(made) << path;
         std::set<std::string> wording;
-        CollectWording(*engine::TemplateView::ItemFor(made.Get()), wording);
+        ASSERT_NO_FATAL_FAILURE(CollectScreenWording(path, wording));
         for (const std::string& text : wording) {
             const auto english = translated.find(text);
             EXPECT_TRUE(english == translated.end())
                 << path << " still shows \"" << text << "\" in Spanish (the text of " << english->second
                 << ")";
         }
-        engine::Scene::Destroy(made);
     }
     engine::Templates::SetTextLookup({});
 }

@@ -16,6 +16,7 @@
 #include "game/table/GamePlayProfileHandler.h"
 #include "multiplayer/ChatRelayHandler.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "multiplayer/RecordingTable.h"
 #include "server/relay/RelaySettings.h"
 #include "server/support/ServerProcess.h"
 #include "ui/chat/ChatScene.h"
@@ -28,27 +29,16 @@ using spades::MultiplayerDataController;
 
 constexpr auto kRoom = "482913";
 
-// The game screen as the online layer reaches it: phrases go to the table's chat, the rest is not played
-// here.
-class ChatTable : public spades::OnlineTable {
+// The game screen as the online layer reaches it: phrases go to the table's chat too, the rest is not
+// played here.
+class ChatTable : public spades::testing::RecordingTable {
 public:
-    int PlayerIndex() const override { return -1; }
-    int DealerIndex() const override { return -1; }
-    void SetDealerIndex(int) override {}
-    bool IsLawfulMove(int, const spades::Move&) const override { return true; }
-    void PlayMove(int, const std::string&) override {}
-    void InitGame() override {}
-    void PerformTimeOutAction() override {}
-    void ForceGameOver(bool, const std::string&) override {}
-    int FreezeWaitSeconds() const override { return 60; }
-    void ShowNotice(const std::string&, const std::string&) override {}
     void ShowPhrase(int seat, int phraseId) override {
-        phrases.push_back(fmt::format("{}:{}", seat, phraseId));
+        RecordingTable::ShowPhrase(seat, phraseId);
         if (const auto chat = spades::GameChatEmoticonsHandler::Instance()) {
             chat->ShowMessage(seat, phraseId);
         }
     }
-    std::vector<std::string> phrases;
 };
 
 struct Device {
