@@ -24,6 +24,11 @@ protected:
         std::filesystem::create_directories(folder);
         std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
         setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+        StartRuntime();
+    }
+    // A new runtime in place of the old one, as the next test of the process gets.
+    void StartRuntime() {
+        runtime.reset();
         runtime = std::make_unique<engine::Runtime>(
             argc, argv,
             engine::RuntimeOptions{.resources = folder, .headless = true, .width = 1080, .height = 1920});
