@@ -10,6 +10,7 @@
 #include "ui/ScreenManager.h"
 #include "ui/lobby/LoadingInvite.h"
 #include "ui/lobby/LobbyTexts.h"
+#include "ui/news/AnnouncementController.h"
 
 namespace spades {
 namespace {
@@ -88,6 +89,10 @@ MultiplayerRulesInvitation& MultiplayerRulesInvitation::Init() {
 
 void MultiplayerRulesInvitation::Start() {
     LoadingInvite::Remove();
+    // The news would otherwise lie over the invitation and hide it.
+    if (const auto news = AnnouncementController::Instance()) {
+        engine::Scene::Destroy(*news);
+    }
     Init();
     StartSequence(ShowScreen());
 }

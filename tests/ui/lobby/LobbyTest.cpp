@@ -15,6 +15,7 @@
 #include "ui/lobby/MultiplayerCustomRoomUI.h"
 #include "ui/lobby/MultiplayerJoiningUI.h"
 #include "ui/lobby/MultiplayerRulesInvitation.h"
+#include "ui/news/AnnouncementController.h"
 
 namespace {
 
@@ -155,6 +156,18 @@ TEST_F(LobbyScreens, AnInvitationShowsTheHostsRulesAndPutsThemInForceOnlyWhenAcc
     const auto overlay = spades::LoadingInvite::Instance();
     ASSERT_TRUE(overlay);
     EXPECT_EQ(overlay->LoadingType, spades::LoadingInviteType::LoadingRoom);
+}
+
+TEST_F(LobbyScreens, AnInvitationClosesTheOpenNewsSoThatItLiesOnTop) {
+    const auto news = spades::AnnouncementController::ShowUI();
+    ASSERT_TRUE(news);
+    Frames(2);
+    const auto popup = spades::MultiplayerRulesInvitation::ShowUI(true);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->SetData({{"N", "Ann"}, {"T", "101111111200"}, {"s", 1}, {"I", "host"}}));
+    Frames(2);
+    EXPECT_FALSE(news);
+    EXPECT_TRUE(popup);
 }
 
 TEST_F(LobbyScreens, AnInvitationWithoutItsHostOrWithUnreadableRulesIsDropped) {
