@@ -5,6 +5,9 @@ import QtQuick.Templates as T
 T.Button {
     id: control
 
+    // The sound of the player's press, by the game's name for it; the game plays it.
+    property string pressSound: "buttonPress"
+
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(implicitBackgroundHeight, Theme.touchTarget + Theme.lipHeight)
 

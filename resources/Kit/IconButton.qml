@@ -6,6 +6,9 @@ import QtQuick.Templates as T
 T.Button {
     id: control
 
+    // The sound of the player's press, by the game's name for it; the game plays it.
+    property string pressSound: "buttonPress"
+
     readonly property bool captioned: text !== "" && display !== T.AbstractButton.IconOnly
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)

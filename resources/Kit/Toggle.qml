@@ -5,6 +5,9 @@ import QtQuick.Templates as T
 T.Switch {
     id: control
 
+    // The sound of the player's press, by the game's name for it; the game plays it.
+    property string pressSound: "togglePress"
+
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(Theme.touchTarget, implicitIndicatorHeight, implicitContentHeight)
 

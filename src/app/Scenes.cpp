@@ -40,6 +40,7 @@
 #include "ui/store/Decks.h"
 #include "ui/store/StoreMenu.h"
 #include "ui/store/TableSelectionMenu.h"
+#include "ui/widgets/ButtonExtraEvents.h"
 #include "ui/widgets/MaterialOffsetAnimator.h"
 
 namespace spades {
@@ -78,6 +79,7 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
     }
     GameServices::Open(options);
     LanguageTexts::Open();
+    ButtonExtraEvents::PutOnKitButtons();
     SaveHolder::Open(options.dataFolder);
     // The services that need nothing of the main scene start here, during the splash, and outlive it.
     GameServices::StartDuringSplash(options);

@@ -46,6 +46,7 @@ struct Mixer {
     bool musicPaused = false;
     std::vector<Voice> effects;
     std::size_t nextEffect = 0;
+    std::function<void(std::string_view)> effectWatcher;
 
     // Whether there is a device to play on; asked once.
     bool CanPlay() {
@@ -176,6 +177,9 @@ const std::string& Audio::MusicPath() {
 void Audio::PlayEffect(std::string_view path) {
     Mixer& mixer = TheMixer();
     const auto url = SoundFile(path);
+    if (url && mixer.effectWatcher) {
+        mixer.effectWatcher(path);
+    }
     if (!url || !mixer.CanPlay()) {
         return;
     }
@@ -187,6 +191,10 @@ void Audio::PlayEffect(std::string_view path) {
     voice.output->setVolume(mixer.Level(kEffects));
     voice.player->setSource(*url);
     voice.player->play();
+}
+
+void Audio::WatchEffects(std::function<void(std::string_view path)> watcher) {
+    TheMixer().effectWatcher = std::move(watcher);
 }
 
 void Audio::Shutdown() {

@@ -2,6 +2,7 @@
 // Sound: one music source and overlapping one-shot effects, through a mixer of three volumes in
 // decibels ("MasterVol", "MusicVol", "SFXVol"). With no sound device the game stays silent.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,9 @@ public:
     static bool MusicPlaying();
     static const std::string& MusicPath();
     static void PlayEffect(std::string_view path);
+    // Told of each effect asked for that has its sound file, whether or not a device sounds it; none
+    // stops the telling. For the tests, which run without a sound device.
+    static void WatchEffects(std::function<void(std::string_view path)> watcher);
 
     // Stops everything and lets the players go; for the end of the program.
     static void Shutdown();

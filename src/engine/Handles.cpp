@@ -208,6 +208,12 @@ void Button::SetLabel(std::string_view text) const {
     Set("text", ToQt(text));
 }
 
+void Button::OnPressDown(std::function<void()> handler) const {
+    Subscribe<bool>(
+        link, SIGNAL(pressed()), [](QQuickItem&) { return true; },
+        [handler = std::move(handler)](bool) { handler(); });
+}
+
 bool Toggle::IsOn() const {
     QQuickItem* item = Item();
     return item != nullptr && item->property("checked").toBool();

@@ -94,6 +94,9 @@ public:
     bool Interactable() const;
     void SetInteractable(bool interactable) const;
     void SetLabel(std::string_view text) const;
+    // The player's press-down on the button, told during the frame; a button that can't be pressed
+    // tells none. Any button of a template will do: a plain one, a tab or a switch.
+    void OnPressDown(std::function<void()> handler) const;
 };
 
 class Toggle : public Group {

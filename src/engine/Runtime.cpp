@@ -34,11 +34,19 @@ Runtime* current = nullptr;
 // The longest frame the game will take in one go: after a stall it slows down rather than jumps.
 constexpr double kLongestFrame = 0.1;
 
-// Moves QML's own animations by the game's real clock, so a stepped game steps them too.
+// Moves QML's own animations by the game's real clock, so a stepped game steps them too. Qt stops the
+// driver whenever no animation runs and counts from zero again when it starts it, so the time given is
+// that since the driver last started.
 class SteppedAnimations : public QAnimationDriver {
 public:
-    qint64 elapsed() const override { return static_cast<qint64>(Time::Real() * 1000); }
+    SteppedAnimations() {
+        QObject::connect(this, &QAnimationDriver::started, [this] { origin = Time::Real(); });
+    }
+    qint64 elapsed() const override { return static_cast<qint64>((Time::Real() - origin) * 1000); }
     void Tick() { advance(); }
+
+private:
+    double origin = 0;
 };
 
 Vec2 ToCanvas(QQuickItem* canvas, QPointF windowPoint) {
@@ -217,6 +225,10 @@ Runtime::~Runtime() {
     impl->window.reset();
     Templates::ForgetCompiled();
     impl->qml.reset();
+    // An animation stopped by the items' going leaves its timer's stop queued; it must run while the
+    // application stands, or the thread's animation timer keeps a timer that no longer exists and the
+    // next runtime of the process ticks it.
+    QCoreApplication::sendPostedEvents();
     impl->animations->uninstall();
     qInstallMessageHandler(nullptr);
     current = nullptr;

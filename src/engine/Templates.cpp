@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QUrl>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/ControlRelay.h"
@@ -85,29 +86,57 @@ QQuickItem* Create(std::string_view path, QQuickItem* parentItem) {
     return item;
 }
 
-bool IsPlainButton(const QQuickItem& item) {
+bool IsButton(const QQuickItem& item) {
     const QMetaObject* meta = item.metaObject();
-    return meta->indexOfSignal("clicked()") >= 0 && meta->indexOfSignal("pressed()") >= 0 &&
-           !item.property("checkable").toBool();
+    return meta->indexOfSignal("clicked()") >= 0 && meta->indexOfSignal("pressed()") >= 0;
 }
 
-// Every plain button of a template reports its press-down and its click to the object, by its name.
-void ConnectButtons(QQuickItem* item, const Ref<Object>& owner) {
-    if (IsPlainButton(*item)) {
-        const std::string name = item->objectName().toStdString();
-        new ControlRelay(item, SIGNAL(clicked()), [owner, name] {
-            if (owner) {
-                owner->OnButtonPressed(name);
-            }
-        });
-        new ControlRelay(item, SIGNAL(pressed()), [owner, name] {
-            if (owner) {
-                owner->OnButtonDown(name);
-            }
-        });
+// A button's setting for the game's button component, or none.
+std::optional<std::string> ComponentSetting(const QQuickItem& button, const std::string& property) {
+    if (property.empty()) {
+        return std::nullopt;
+    }
+    const QVariant value = button.property(property.c_str());
+    if (!value.isValid() || value.toString().isEmpty()) {
+        return std::nullopt;
+    }
+    return value.toString().toStdString();
+}
+
+struct ComponentCarrier {
+    QQuickItem* button;
+    std::string setting;
+};
+
+// A plain button reports its press-down and its click to the object, by its name.
+void ConnectButton(QQuickItem* button, const Ref<Object>& owner) {
+    const std::string name = button->objectName().toStdString();
+    new ControlRelay(button, SIGNAL(clicked()), [owner, name] {
+        if (owner) {
+            owner->OnButtonPressed(name);
+        }
+    });
+    new ControlRelay(button, SIGNAL(pressed()), [owner, name] {
+        if (owner) {
+            owner->OnButtonDown(name);
+        }
+    });
+}
+
+// Connects every plain button of a template to the object, and lists in `carriers` the buttons of any
+// kind that ask for the game's component.
+void ConnectButtons(QQuickItem* item, const Ref<Object>& owner, const std::string& componentProperty,
+                    std::vector<ComponentCarrier>& carriers) {
+    if (IsButton(*item)) {
+        if (auto setting = ComponentSetting(*item, componentProperty)) {
+            carriers.push_back({item, std::move(*setting)});
+        }
+        if (!item->property("checkable").toBool()) {
+            ConnectButton(item, owner);
+        }
     }
     for (QQuickItem* child : item->childItems()) {
-        ConnectButtons(child, owner);
+        ConnectButtons(child, owner, componentProperty, carriers);
     }
 }
 
@@ -124,6 +153,11 @@ const char* WordingProperty(const QQuickItem& item) {
 }
 
 }  // namespace
+
+void Templates::SetButtonComponent(std::string property, ButtonComponent maker) {
+    buttonComponentProperty = maker ? std::move(property) : std::string();
+    buttonComponent = std::move(maker);
+}
 
 void Templates::SetTextLookup(TextLookup lookup) {
     textLookup = std::move(lookup);
@@ -162,10 +196,17 @@ bool Templates::Make(std::unique_ptr<Object> object, std::string_view path, Obje
     }
     Object& made = *object;
     made.SetName(item->objectName().toStdString());
+    std::vector<ComponentCarrier> carriers;
     Scene::Adopt(std::move(object), parent, [&](Object& adopted) {
         adopted.view = std::make_unique<TemplateView>(std::string(path), item, parentItem);
-        ConnectButtons(item, Ref<Object>(adopted));
+        ConnectButtons(item, Ref<Object>(adopted), buttonComponentProperty, carriers);
     });
+    for (const ComponentCarrier& carrier : carriers) {
+        if (made.IsDestroyed() || !buttonComponent) {
+            break;
+        }
+        buttonComponent(made, ItemLink{Ref<Object>(made), carrier.button}, carrier.setting);
+    }
     return true;
 }
 

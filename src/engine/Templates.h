@@ -75,6 +75,13 @@ public:
         return MakeSibling(std::move(object), row) ? Ref<T>(made) : Ref<T>();
     }
 
+    // What the game puts on a button of a template that asks for it: the button's QML property
+    // `property` holds the component's setting as a text ("buttonPress").
+    using ButtonComponent = std::function<void(Object& owner, ItemLink button, std::string_view setting)>;
+    // From now on each button (plain, tab or switch) of a new template whose property is set to a
+    // non-empty text gets the maker's component, right after its object's Awake. None removes the maker.
+    static void SetButtonComponent(std::string property, ButtonComponent maker);
+
     // Lets go of the compiled templates; the runtime calls it before its QML engine goes.
     static void ForgetCompiled();
     // Frees the templates of objects destroyed this frame; the scene calls it at the end of each frame.
@@ -100,6 +107,8 @@ private:
     static QQuickItem* SlotItem(const Group& slot, Object*& owner);
     static void ApplyTexts(QQuickItem* item, std::string_view templateName);
     static inline TextLookup textLookup;
+    static inline std::string buttonComponentProperty;
+    static inline ButtonComponent buttonComponent;
     static inline int warnings = 0;
     static inline int bindingErrors = 0;
     static inline long made = 0;

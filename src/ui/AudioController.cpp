@@ -1,5 +1,6 @@
 #include "ui/AudioController.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string_view>
 
@@ -118,6 +119,14 @@ std::optional<std::string> AudioController::EffectPath(SFXid id) {
         return std::nullopt;
     }
     return std::string(kEffectsFolder) + std::string(kEffectFiles[index]);
+}
+
+std::optional<AudioController::SFXid> AudioController::EffectNamed(std::string_view name) {
+    const auto* found = std::find(std::begin(kEffectFiles), std::end(kEffectFiles), name);
+    if (name.empty() || found == std::end(kEffectFiles)) {
+        return std::nullopt;
+    }
+    return static_cast<SFXid>(found - std::begin(kEffectFiles));
 }
 
 void AudioController::PlaySFX(SFXid id) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Event.h"
@@ -79,6 +80,8 @@ public:
     static std::vector<TrackDef> ReadPlaylist();
     // The resource path of an effect, or none for nullSFX and values that name no effect.
     static std::optional<std::string> EffectPath(SFXid id);
+    // The effect of that name ("buttonPress"), or none.
+    static std::optional<SFXid> EffectNamed(std::string_view name);
 
     // Plays the effect when there is a controller; nothing otherwise.
     static void PlaySFX(SFXid id);

@@ -58,6 +58,8 @@ public:
     // Bound to the buttons by name: "Yes", "No", "Copy" and "Shop".
     void OnButtonPressed(const std::string& name) override;
     void OnButtonDown(const std::string& name) override;
+    // Every button of a popup plays the press sound through OnButtonDown while the popup isn't closing.
+    bool SoundsItsButtons() const override { return true; }
 
 protected:
     void Awake() override;

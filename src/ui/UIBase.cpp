@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Scene.h"
-#include "ui/widgets/ButtonExtraEvents.h"
 
 namespace spades {
 namespace {
@@ -57,16 +56,9 @@ void UIBase::OnButtonPressed(std::string_view sender) {
 }
 
 void UIBase::OnButtonDown(std::string_view sender) {
-    if (!TakesInput()) {
-        return;
+    if (TakesInput()) {
+        OnButtonDown(std::string(sender));
     }
-    for (engine::Object* child : Children()) {
-        if (const auto* sound = dynamic_cast<const ButtonExtraEvents*>(child);
-            sound != nullptr && sound->Target().Name() == sender) {
-            sound->OnPointerDown();
-        }
-    }
-    OnButtonDown(std::string(sender));
 }
 
 bool UIBase::TakesInput() const {

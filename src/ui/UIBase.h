@@ -15,11 +15,12 @@ class UIBase : public engine::Object {
 public:
     // The template's buttons report here by name; they reach the screen's own dispatch below only while
     // the screen takes input, so a tap that lands in the same frame as a popup or a fade goes nowhere.
-    // A press-down also reaches the screen's ButtonExtraEvents of that button.
     void OnButtonPressed(std::string_view sender) final;
     void OnButtonDown(std::string_view sender) final;
 
     bool TakesInput() const;
+    // Whether the screen plays its buttons' press sound itself, so that its kit buttons carry none.
+    virtual bool SoundsItsButtons() const { return false; }
     // Set by the screen stack from the start of the screen's hide until its next show.
     bool IsHiding() const { return hiding; }
     void SetHiding(bool value) { hiding = value; }

@@ -253,6 +253,30 @@ TEST_F(Templated, QmlAnimationsFollowTheSteppedClock) {
     EXPECT_EQ(screen->Find<engine::Group>("Glow").Opacity(), 1);
 }
 
+// A list moving to another row runs its highlight's animation; the runtime going while it runs must
+// leave Qt's timers of the thread clean, or the next runtime of the process ticks a timer that is gone.
+TEST_F(Templated, ARuntimeThatGoesDuringAQmlAnimationLeavesTheNextOneTicking) {
+    Write("Prefabs/Test/Tabs.qml", R"(
+import QtQuick
+ListView {
+    width: 300; height: 100
+    orientation: ListView.Horizontal
+    model: 3
+    delegate: Item { width: 100; height: 100 }
+    highlightMoveDuration: 0
+}
+)");
+    for (int run = 0; run < 2; ++run) {
+        const auto tabs = Templates::Instantiate<Object>("Prefabs/Test/Tabs", nullptr);
+        ASSERT_TRUE(tabs) << "run " << run;
+        Frames(1);
+        tabs->View()->Root()->setProperty("currentIndex", 2);
+        Frames(1);
+        StartRuntime();
+        Frames(2);
+    }
+}
+
 TEST_F(Templated, AToggleReportsThePlayersChangeDuringTheFrame) {
     const auto screen = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
     std::vector<bool> heard;

@@ -23,6 +23,11 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("engine-test-" + std::to_string(::getpid()) + "-" +
                   testing::UnitTest::GetInstance()->current_test_info()->name());
+        StartRuntime();
+    }
+    // A new runtime in place of the old one, as the next test of the process gets.
+    void StartRuntime() {
+        runtime.reset();
         runtime = testsupport::StartHeadless(arguments, folder, folder);
     }
     void TearDown() override {

@@ -106,6 +106,9 @@ void MainMenu::Update() {
     if (vipText.Value() != label) {
         vipText.SetText(label);
     }
+    if (const bool wanted = WantsTicker(); wanted != tickerShown) {
+        ShowTicker(wanted);
+    }
 }
 
 void MainMenu::OnCodeInputEnter(const std::string& code) {
@@ -137,19 +140,33 @@ engine::Sequence MainMenu::ShowScreen() {
     if (AdController* ads = AdController::Instance()) {
         ads->ShowBanner();
     }
-    // A menu shown again while a game has just started (the locations closing under the table) keeps
-    // the ticker off the table.
-    if (AdvertController* houseAd = AdvertController::Instance();
-        houseAd != nullptr && !GameSimulation::Instance()) {
-        houseAd->ShowTopTicker();
+    slidIn = true;
+}
+
+// The ticker runs over the menu alone, once it has slid in, while it is the top of the stack and no popup
+// covers it. A screen pushed while the menu slid in (the first launch's explainer) has begun to hide the
+// menu by the time the slide ends, and a menu shown again while a game has just started (the locations
+// closing under the table) keeps the ticker off the table.
+bool MainMenu::WantsTicker() const {
+    if (!slidIn || IsHiding() || IsCovered(*this) || GameSimulation::Instance()) {
+        return false;
+    }
+    const auto manager = ScreenManager::Instance();
+    const auto screens = manager ? manager->Screens() : std::vector<engine::Ref<engine::Object>>{};
+    return !screens.empty() && screens.back().Get() == this;
+}
+
+void MainMenu::ShowTicker(bool on) {
+    tickerShown = on;
+    if (AdvertController* houseAd = AdvertController::Instance()) {
+        on ? houseAd->ShowTopTicker() : houseAd->HideTopTicker();
     }
 }
 
 engine::Sequence MainMenu::HideScreen() {
-    // The ticker runs over the main menu alone: the screens over it use the top of the canvas.
-    if (AdvertController* houseAd = AdvertController::Instance()) {
-        houseAd->HideTopTicker();
-    }
+    // The screens over the menu use the top of the canvas.
+    slidIn = false;
+    ShowTicker(false);
     AudioController::PlaySFX(AudioController::SFXid::panelSlideOut);
     letsPlay.SetVisible(false);
     for (float t = 0; t < kSlideSeconds;) {

@@ -93,6 +93,8 @@ private:
     void ShowLoginPrompt(void (MainMenu::*onNo)());
     void RunStartUpWork();
     void ShowFirstLaunchExplainerOrRegister();
+    bool WantsTicker() const;
+    void ShowTicker(bool on);
     // The panel between its hidden (k = 0) and shown (k = 1) places, with the menu's opacity.
     void PlaceBottomPanel(float k) const;
 
@@ -107,6 +109,9 @@ private:
     engine::Text coinsText;
     // The kind of online game asked for: a private room (true) or random matchmaking (false).
     bool isInviteOrRandom = false;
+    // Set once the panel has slid in, until the menu begins to hide.
+    bool slidIn = false;
+    bool tickerShown = false;
 };
 
 }  // namespace spades

@@ -5,22 +5,26 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/AdvertController.h"
 #include "data/AppPrefs.h"
 #include "data/LocalDataManager.h"
 #include "economy/CoinManager.h"
 #include "economy/LocationHandler.h"
 #include "engine/Scene.h"
 #include "engine/Settings.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/loop/GameSimulation.h"
 #include "multiplayer/FakeTransport.h"
 #include "multiplayer/MultiplayerDataController.h"
+#include "support/FakeHttpClient.h"
 #include "ui/PopupUI.h"
 #include "ui/ScreenManager.h"
 #include "ui/ShellScene.h"
 #include "ui/leaderboards/LeaderboardsMenu.h"
 #include "ui/menus/CreditsMenu.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/menus/PushNotificationInfoUI.h"
 
 namespace uitest {
 namespace {
@@ -72,6 +76,35 @@ TEST_F(MenuScene, TheMenuSlidesItsPanelOutForSixTenthsOfASecondBeforeTheNextScre
     EXPECT_EQ(spades::ScreenManager::Instance()->Screens().size(), 2u);
     EXPECT_FALSE(menu->ActiveSelf());
     EXPECT_EQ(panel.CanvasPosition().y, menu->Find<engine::Group>("bottomPanelExit").CanvasPosition().y);
+}
+
+// On the first launch the push explainer is pushed while the menu is still sliding in: the end of the
+// menu's slide must not bring the ticker back over it. Nor does the ticker run over a popup.
+TEST_F(MenuScene, TheTickerRunsOnlyWhileTheMenuIsTheShownTopScreen) {
+    engine::Settings::SetInt(MainMenu::kFirstLaunchKey, 0);
+    const auto houseAd = engine::Templates::Instantiate<spades::AdvertController>(
+        spades::AdvertController::kTemplate, nullptr,
+        std::make_unique<spadestest::FakeHttpClient>(std::make_shared<spadestest::FakeHttpClient::Server>()),
+        "http://127.0.0.1/site");
+    ASSERT_TRUE(houseAd);
+    const auto ticker = houseAd->Find<engine::Group>("TopTicker");
+    OpenMenu();
+    const auto explainer = spades::PushNotificationInfoUI::Instance();
+    ASSERT_TRUE(explainer);
+    EXPECT_FALSE(ticker.Visible()) << "over the first launch's explainer";
+
+    Tap(*explainer, "Close");
+    Seconds(1.5);
+    EXPECT_TRUE(ticker.Visible()) << "back on the menu";
+    const auto popup = spades::PopupUI::ShowUI(spades::PopupType::PopupOneButton);
+    Frames(2);
+    EXPECT_FALSE(ticker.Visible()) << "under a popup's dimming";
+    engine::Scene::Destroy(popup);
+    Frames(2);
+    EXPECT_TRUE(ticker.Visible()) << "once the popup has gone";
+    CreditsMenu::ShowUI();
+    Seconds(1.5);
+    EXPECT_FALSE(ticker.Visible()) << "over the credits";
 }
 
 // The stack opens a main menu when it starts and whenever a pop leaves it empty, a pop-all included.
