@@ -1,8 +1,9 @@
 #pragma once
 // How soon the window's frame loop runs its next frame. While anything is drawn, touched or animated,
 // frames come at the display's pace; once a screen has stood still for a moment the loop sleeps, waking
-// for the next timed wait that ends, for anything that arrives from outside, and a few times a second
-// for what the game only polls (its tasks' answers, files, the clocks of its screens).
+// for the next timed wait that ends, for anything that arrives from outside, and ten times a second for
+// what the game only polls (the clocks that screens read in their frames, files), so that these are
+// late by a tenth of a second at most.
 
 #include <limits>
 
@@ -22,7 +23,7 @@ public:
     // How long a screen shows nothing new before the loop slows down.
     static constexpr double kStillAfterSeconds = 0.5;
     // The longest sleep of a still screen, for what the game polls.
-    static constexpr double kLongestSleepSeconds = 0.25;
+    static constexpr double kLongestSleepSeconds = 0.1;
 
     // Seconds until the frame after the one just run, which lasted `frameSeconds`.
     double AfterFrame(const FrameActivity& seen, double frameSeconds);

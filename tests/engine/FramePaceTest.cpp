@@ -30,7 +30,7 @@ TEST(FramePace, KeepsTheDisplaysPaceUntilTheScreenHasStoodStillThenSleepsTillThe
         {"just drawn", 0, kNone, kFrame},
         {"still for less than the moment", FramePace::kStillAfterSeconds - 0.1, 0.1, kFrame},
         {"still, nothing waits for time", 1, kNone, FramePace::kLongestSleepSeconds},
-        {"still, a wait ends soon", 1, 0.1, 0.1},
+        {"still, a wait ends soon", 1, 0.05, 0.05},
         {"still, a wait ends within a frame", 1, 0.001, kFrame},
         {"still, a sequence waits for the next frame", 1, 0, kFrame},
     };
