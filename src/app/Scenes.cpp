@@ -48,8 +48,10 @@ namespace {
 
 constexpr auto kSplashTemplate = "Prefabs/Scenes/Splash";
 constexpr auto kSplashPicture = "Images/Backgrounds/Splash";
-// The haze over the city drifts across the room once in about four minutes.
+// The haze over the city drifts across the room once in about four minutes, while the player uses the
+// screen; left alone that long, it stands.
 constexpr float kCloudsSpeed = 1.0f / 240;
+constexpr double kCloudsRestAfter = 3;
 
 // What the game was started with, for the main scene that the splash scene builds.
 std::optional<LaunchOptions> launched;
@@ -93,7 +95,7 @@ void Scenes::BuildSplash(const LaunchOptions& options) {
 void Scenes::BuildMain() {
     const auto root = engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/CanvasUIRoot", nullptr);
     engine::Scene::Create<MaterialOffsetAnimator>(root.Get(), root->Find<engine::ScrollingImage>("Clouds"),
-                                                  kCloudsSpeed);
+                                                  kCloudsSpeed, kCloudsRestAfter);
     engine::Templates::Instantiate<engine::Object>("Prefabs/Scenes/DynamicObjects", root.Get());
     engine::Scene::Create<ScreenManager>(nullptr, [] { MainMenu::ShowUI(); });
     OptionsMenu::ShowProfileMenu = [] { ProfileMenu::ShowUI(); };

@@ -1,6 +1,7 @@
 #include "engine/Pointer.h"
 
 #include "engine/Canvas.h"
+#include "engine/Time.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void Pointer::Press(Vec2 canvas) {
 }
 
 void Pointer::Move(Vec2 canvas) {
+    movedSince = true;
     position = canvas;
 }
 
@@ -28,11 +30,15 @@ void Pointer::BeginFrame() {
     held = down;
     justPressed = pressedSince;
     justReleased = releasedSince;
-    pressedSince = releasedSince = false;
+    if (down || pressedSince || releasedSince || movedSince) {
+        lastUse = Time::Real();
+    }
+    pressedSince = releasedSince = movedSince = false;
 }
 
 void Pointer::Reset() {
-    down = pressedSince = releasedSince = held = justPressed = justReleased = false;
+    down = pressedSince = releasedSince = movedSince = held = justPressed = justReleased = false;
+    lastUse = 0;
     position = {};
 }
 

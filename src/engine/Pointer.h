@@ -13,6 +13,8 @@ public:
     static bool JustReleased() { return justReleased; }
     static Vec2 CanvasPosition() { return position; }
     static Vec3 WorldPosition();
+    // The real time of the last frame that saw the pointer held, pressed, moved or released; 0 before any.
+    static double LastUse() { return lastUse; }
 
     // Fed by the window between frames.
     static void Press(Vec2 canvas);
@@ -26,6 +28,8 @@ private:
     static inline bool down = false;
     static inline bool pressedSince = false;
     static inline bool releasedSince = false;
+    static inline bool movedSince = false;
+    static inline double lastUse = 0;
     static inline bool held = false;
     static inline bool justPressed = false;
     static inline bool justReleased = false;

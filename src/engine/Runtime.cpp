@@ -1,5 +1,6 @@
 #include "engine/Runtime.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAnimationDriver>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -12,10 +13,12 @@
 #include <QTimer>
 #include <QTouchEvent>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
 #include "engine/Canvas.h"
+#include "engine/FramePace.h"
 #include "engine/Log.h"
 #include "engine/PictureProvider.h"
 #include "engine/Pointer.h"
@@ -103,6 +106,46 @@ private:
     QQuickItem* canvas;
 };
 
+// Tells of the events by which the player uses the window, and of the window being shown anew.
+class UseWatch : public QObject {
+public:
+    explicit UseWatch(std::function<void()> used) : used(std::move(used)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::InputMethod:
+            case QEvent::Expose:
+            case QEvent::Resize:
+            case QEvent::FocusIn:
+                used();
+                break;
+            default:
+                break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> used;
+};
+
+// The timer's interval for a frame that many seconds on: the display's pace, or a sleep that ends no
+// sooner than the wait it is for.
+int TimerMilliseconds(double seconds) {
+    constexpr int kFrameMilliseconds = static_cast<int>(FramePace::kFrameSeconds * 1000);
+    return seconds <= FramePace::kFrameSeconds ? kFrameMilliseconds
+                                               : static_cast<int>(std::ceil(seconds * 1000));
+}
+
 // Whether a message of Qt's comes from the templates: their engine, their scripts or their console.
 bool FromTemplates(const char* category) {
     const std::string_view name = category == nullptr ? "" : category;
@@ -140,6 +183,30 @@ struct Runtime::Impl {
     QQuickItem* canvas = nullptr;
     std::unique_ptr<SteppedAnimations> animations;
     std::unique_ptr<PointerFeed> pointerFeed;
+    std::unique_ptr<UseWatch> useWatch;
+    FramePace pace;
+    std::unique_ptr<QTimer> frames;
+    // The length of the frame that the timer runs next.
+    double planned = kFrameSeconds;
+    // Since the last frame: the window drew, the player used it.
+    bool drawn = false;
+    bool used = false;
+    // Since the event loop last went to sleep.
+    bool ranFrame = false;
+
+    void PlanFrame(double seconds) {
+        planned = seconds;
+        if (const int interval = TimerMilliseconds(seconds); interval != frames->interval()) {
+            frames->start(interval);
+        }
+    }
+
+    // Cuts a sleep of the frame loop short.
+    void FrameSoon() {
+        if (frames && frames->remainingTime() > TimerMilliseconds(kFrameSeconds)) {
+            PlanFrame(kFrameSeconds);
+        }
+    }
     bool headless = false;
     bool quitRequested = false;
     int exitCode = 0;
@@ -214,6 +281,18 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
 
     impl->pointerFeed = std::make_unique<PointerFeed>(impl->canvas);
     impl->window->installEventFilter(impl->pointerFeed.get());
+    impl->useWatch = std::make_unique<UseWatch>([this] {
+        impl->used = true;
+        impl->pace.Wake();
+        impl->FrameSoon();
+    });
+    impl->window->installEventFilter(impl->useWatch.get());
+    // A picture drawn after a sleeping frame, such as the first of an animation that it started, brings
+    // the next frame at once.
+    QObject::connect(impl->window.get(), &QQuickWindow::frameSwapped, [this] {
+        impl->drawn = true;
+        impl->FrameSoon();
+    });
     current = this;
 }
 
@@ -250,19 +329,38 @@ int Runtime::Run() {
     impl->window->show();
     QElapsedTimer clock;
     clock.start();
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [this, &clock] {
-        const double seconds = std::min(clock.nsecsElapsed() / 1e9, kLongestFrame);
+    impl->frames = std::make_unique<QTimer>();
+    impl->frames->setTimerType(Qt::PreciseTimer);
+    QObject::connect(impl->frames.get(), &QTimer::timeout, [this, &clock] {
+        // A sleep of a still screen counts whole; a stall beyond what was planned is cut short as a stall
+        // of a frame at the display's pace is.
+        const double seconds =
+            std::min(clock.nsecsElapsed() / 1e9, kLongestFrame + (impl->planned - kFrameSeconds));
         clock.restart();
+        impl->ranFrame = true;
         Step(seconds);
         if (impl->quitRequested) {
             impl->app->exit(impl->exitCode);
+            return;
+        }
+        const bool drawn = std::exchange(impl->drawn, false);
+        const bool used = std::exchange(impl->used, false);
+        const FrameActivity seen{.busy = drawn || used, .nextWait = Sequences::SecondsToNextWait()};
+        impl->PlanFrame(impl->pace.AfterFrame(seen, seconds));
+    });
+    // Whatever wakes the sleeping loop from outside (an answer from the network, a file, the window)
+    // brings the next frame at once: the loop woke before it ran a frame.
+    auto* events = QAbstractEventDispatcher::instance();
+    QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, impl->frames.get(),
+                     [this] { impl->ranFrame = false; });
+    QObject::connect(events, &QAbstractEventDispatcher::awake, impl->frames.get(), [this] {
+        if (!impl->ranFrame) {
+            impl->FrameSoon();
         }
     });
-    timer.start(static_cast<int>(kFrameSeconds * 1000));
+    impl->frames->start(TimerMilliseconds(kFrameSeconds));
     const int code = impl->quitRequested ? impl->exitCode : impl->app->exec();
-    timer.stop();
+    impl->frames.reset();
     Scene::Quit();
     return code;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's host: the Qt application, the window with its 1080 x 1920 canvas scaled to fit, the QML
-// engine for templates, and the frame loop. The game runs frames at the display's pace; the driver
-// steps them itself, 1/60 s at a time, with no window shown.
+// engine for templates, and the frame loop. The game runs frames at the display's pace while anything on
+// the screen changes and lets the loop sleep while nothing does (FramePace); the driver steps them
+// itself, 1/60 s at a time, with no window shown.
 //
 // One frame, in order:
 //   1. the clocks advance (Time), and QML's own animations with them;
@@ -18,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/FramePace.h"
 
 class QQmlEngine;
 class QQuickItem;
@@ -36,7 +39,7 @@ struct RuntimeOptions {
 
 class Runtime {
 public:
-    static constexpr double kFrameSeconds = 1.0 / 60;
+    static constexpr double kFrameSeconds = FramePace::kFrameSeconds;
 
     // Why a window can't be opened here, or none.
     static std::optional<std::string> DisplayProblem(bool headless);

@@ -1,7 +1,9 @@
 #include "engine/Sequence.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <limits>
 #include <vector>
 
 #include "engine/Log.h"
@@ -232,6 +234,30 @@ int Sequences::RunningCount() {
         count += IsOver(*r) ? 0 : 1;
     }
     return count;
+}
+
+double Sequences::SecondsToNextWait() {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    double soonest = kNever;
+    for (const auto& r : Running()) {
+        if (IsOver(*r) || !r->owner) {
+            continue;
+        }
+        switch (r->wait) {
+            case WaitKind::Frame:
+                return 0;
+            case WaitKind::Scaled:
+                soonest = std::min(soonest,
+                                   Time::Scale() > 0 ? (r->until - Time::Scaled()) / Time::Scale() : kNever);
+                break;
+            case WaitKind::Real:
+                soonest = std::min(soonest, r->until - Time::Real());
+                break;
+            default:
+                break;
+        }
+    }
+    return std::max(soonest, 0.0);
 }
 
 }  // namespace engine

@@ -129,6 +129,9 @@ public:
     // Frees the frames of ended and stopped sequences; nothing of them runs any more.
     static void Collect();
     static int RunningCount();
+    // Real seconds until the earliest timed wait ends: 0 when a sequence waits for the next frame, and
+    // infinity when none waits for time (a scaled wait under a time scale of 0 waits for ever).
+    static double SecondsToNextWait();
 };
 
 // Runs `callback` with the task's result on a later frame, the first one after the task completes, unless

@@ -1,8 +1,8 @@
 #include "ui/TrackLength.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace spades {
@@ -21,6 +21,11 @@ constexpr std::string_view kIdentification = "\x01vorbis";
 constexpr std::size_t kSampleRateAt = 12;
 // Music longer than a day is a damaged file.
 constexpr double kLongestTrackSeconds = 24 * 60 * 60;
+// The identification packet lies in the first page, which holds nothing else; the last page starts
+// within the longest page's length of the end (its header and as many segments as a page can have),
+// and a byte more is read so that it never starts the tail.
+constexpr std::size_t kHeadBytes = 4096;
+constexpr std::size_t kTailBytes = kPageHeaderBytes + 255 + 255 * 255 + 1;
 
 std::uint64_t ReadLittleEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint64_t value = 0;
@@ -56,11 +61,7 @@ std::optional<std::uint64_t> LastPosition(std::string_view bytes) {
     return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<double> TrackLength::OfBytes(std::string_view bytes) {
-    const auto rate = SampleRate(bytes);
-    const auto samples = LastPosition(bytes);
+std::optional<double> Length(std::optional<std::uint64_t> rate, std::optional<std::uint64_t> samples) {
     if (!rate || !samples) {
         return std::nullopt;
     }
@@ -68,13 +69,34 @@ std::optional<double> TrackLength::OfBytes(std::string_view bytes) {
     return seconds > 0 && seconds < kLongestTrackSeconds ? std::optional(seconds) : std::nullopt;
 }
 
+std::string Read(std::ifstream& in, std::size_t at, std::size_t count) {
+    std::string bytes(count, '\0');
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(at));
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(in ? count : static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return bytes;
+}
+
+}  // namespace
+
+std::optional<double> TrackLength::OfBytes(std::string_view bytes) {
+    return Length(SampleRate(bytes), LastPosition(bytes));
+}
+
+// Only the head and the tail of the file are read: the game reads every track's length at its start.
 std::optional<double> TrackLength::OfFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in) {
         return std::nullopt;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return OfBytes(bytes);
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0));
+    if (size <= kHeadBytes + kTailBytes) {
+        return OfBytes(Read(in, 0, size));
+    }
+    const std::string head = Read(in, 0, kHeadBytes);
+    const std::string tail = Read(in, size - kTailBytes, kTailBytes);
+    return Length(SampleRate(head), LastPosition(tail));
 }
 
 }  // namespace spades

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,33 @@ TEST_F(Sequences, TimeScaleZeroHoldsScaledWaitsButNotRealOnes) {
     engine::Time::SetScale(1);
     RunSeconds(0.55);
     EXPECT_TRUE(scaledDone);
+}
+
+Sequence NextFrameThenTwoSeconds(bool* done) {
+    co_await NextFrame{};
+    co_await Seconds{2};
+    *done = true;
+}
+
+// The window's loop sleeps until the next timed wait ends, so that wait is told in real seconds.
+TEST_F(Sequences, TheNextTimedWaitIsToldInRealSecondsWhateverTheTimeScale) {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(engine::Sequences::SecondsToNextWait(), kNever) << "nothing runs";
+    auto owner = Scene::Create<Probe>(nullptr, "owner", journal);
+    bool scaledDone = false;
+    bool realDone = false;
+    owner->StartSequence(NextFrameThenTwoSeconds(&scaledDone));
+    EXPECT_EQ(engine::Sequences::SecondsToNextWait(), 0) << "one waits for the next frame";
+    RunFrames(1);
+    engine::Time::SetScale(0.5f);
+    EXPECT_NEAR(engine::Sequences::SecondsToNextWait(), 4, 1e-9) << "two scaled seconds at half speed";
+    owner->StartSequence(WaitReal(&realDone, 1));
+    EXPECT_NEAR(engine::Sequences::SecondsToNextWait(), 1, 1e-9) << "the sooner of the two";
+    RunSeconds(1.1);
+    engine::Time::SetScale(0);
+    EXPECT_EQ(engine::Sequences::SecondsToNextWait(), kNever) << "a held scaled wait never ends";
+    engine::Time::SetScale(1);
+    EXPECT_FALSE(scaledDone);
 }
 
 Sequence Child(Journal* journal) {

@@ -1,7 +1,10 @@
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "engine/Audio.h"
 #include "engine/Resources.h"
@@ -216,6 +219,32 @@ TEST(AudioResources, EveryEffectHasItsFileAndEveryPackagedTrackIsMeasured) {
     }
     EXPECT_EQ(TrackLength::OfBytes("not a sound"), std::nullopt);
     EXPECT_EQ(TrackLength::OfBytes(OggOfSeconds(2.5)), 2.5);
+}
+
+// A file is read at its head and its tail only, so the pages between them don't count, however many.
+TEST_F(AudioControllerTest, ATracksLengthIsReadFromTheFirstAndTheLastPageOfItsFile) {
+    constexpr std::size_t kLongestPageBody = 255 + 255 * 255;
+    const std::string whole = OggOfSeconds(2.5);
+    const std::size_t last = whole.find("OggS", 1);
+    const std::string firstPage = whole.substr(0, last - 100);
+    const std::string lastPage = whole.substr(last);
+    struct Case {
+        const char* what;
+        std::size_t between;
+        std::size_t lastPageBody;
+    };
+    const Case cases[] = {{"a small file", 100, 0},
+                          {"a large file", 1'000'000, 0},
+                          {"the longest last page", 1'000'000, kLongestPageBody}};
+    const auto file = std::filesystem::temp_directory_path() / ("track-length-" + std::to_string(::getpid()));
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        std::ofstream(file, std::ios::binary) << firstPage << std::string(each.between, '\x55') << lastPage
+                                              << std::string(each.lastPageBody, '\x55');
+        EXPECT_EQ(TrackLength::OfFile(file), 2.5);
+    }
+    std::filesystem::remove(file);
+    EXPECT_EQ(TrackLength::OfFile("/nonexistent/track.ogg"), std::nullopt);
 }
 
 }  // namespace

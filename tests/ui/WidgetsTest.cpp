@@ -207,6 +207,29 @@ TEST_F(Widgets, AnOffsetAnimatorLeavesThePictureAloneUntilItHasMovedByAPixelOfTh
     EXPECT_NEAR(haze.TextureOffset().x, pixel, pixel / 100) << "one whole pixel on";
 }
 
+// The haze over the menu: it drifts while the player uses the screen, and a screen left alone is not
+// drawn again for it.
+TEST_F(Widgets, AnOffsetAnimatorWithARestStandsOnceLeftAloneAndMovesOnFromThereAtATouch) {
+    constexpr float kSpeed = 0.1f;
+    constexpr double kRestAfter = 1;
+    const auto haze = Part<engine::ScrollingImage>("Haze");
+    const auto animator =
+        Scene::Create<spades::MaterialOffsetAnimator>(screen.Get(), haze, kSpeed, kRestAfter);
+    Seconds(3);
+    const float stood = animator->Offset().x;
+    EXPECT_NEAR(stood, kSpeed * kRestAfter, 0.01) << "it drifted for a second after it started, then stood";
+    const engine::Vec2 shown = haze.TextureOffset();
+    Seconds(2);
+    EXPECT_EQ(animator->Offset().x, stood);
+    EXPECT_EQ(haze.TextureOffset().x, shown.x);
+
+    Tap({540, 1500});
+    Seconds(0.5);
+    EXPECT_NEAR(animator->Offset().x, stood + kSpeed * 0.5, 0.01) << "on from where it stood, without a jump";
+    Seconds(3);
+    EXPECT_NEAR(animator->Offset().x, stood + kSpeed * kRestAfter, 0.01) << "and stood again a second on";
+}
+
 TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThereIsNone) {
     std::vector<std::string> lines = {"Win the weekly board", "Double coins tonight"};
     auto source = [&lines]() -> std::optional<std::string> {

@@ -1,15 +1,29 @@
 #include "ui/widgets/MaterialOffsetAnimator.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/Pointer.h"
 #include "engine/Time.h"
 
 namespace spades {
 
-MaterialOffsetAnimator::MaterialOffsetAnimator(engine::ScrollingImage material, float speed)
-    : Object("MaterialOffsetAnimator"), speed(speed), material(std::move(material)) {}
+MaterialOffsetAnimator::MaterialOffsetAnimator(engine::ScrollingImage material, float speed,
+                                               std::optional<double> restAfter)
+    : Object("MaterialOffsetAnimator"), speed(speed), material(std::move(material)), restAfter(restAfter) {}
+
+void MaterialOffsetAnimator::Start() {
+    started = engine::Time::Real();
+}
+
+bool MaterialOffsetAnimator::Resting() const {
+    return restAfter && engine::Time::Real() - std::max(started, engine::Pointer::LastUse()) > *restAfter;
+}
 
 void MaterialOffsetAnimator::Update() {
+    if (Resting()) {
+        return;
+    }
     offset.x += engine::Time::Delta() * speed;
     // Brought back by one width at a time, so a long run never loses precision and the picture, which
     // repeats every width, doesn't jump.
