@@ -20,9 +20,11 @@ Panel {
     contentHeight: Math.max(image.visible ? image.height : 0,
                             texts.implicitHeight + Theme.spacingSmall + actionRow.implicitHeight)
 
+    // Drawn in the background, so that a list's rows are made without waiting for their pictures.
     Image {
         id: image
         visible: source.toString() !== ""
+        asynchronous: true
         anchors.verticalCenter: parent.verticalCenter
         width: Theme.rowPicture
         height: Theme.rowPicture

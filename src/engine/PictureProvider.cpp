@@ -9,11 +9,15 @@ constexpr std::size_t kMostPictures = 64;
 }  // namespace
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const auto found = pictures.find(id);
-    if (found == pictures.end()) {
-        return {};
+    QImage image;
+    {
+        const std::scoped_lock lock(guard);
+        const auto found = pictures.find(id);
+        if (found == pictures.end()) {
+            return {};
+        }
+        image = found->second;
     }
-    QImage image = found->second;
     if (requestedSize.isValid() && !requestedSize.isEmpty()) {
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
@@ -24,6 +28,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 }
 
 QString PictureProvider::Add(const QImage& image) {
+    const std::scoped_lock lock(guard);
     const QString id = QString::number(++lastId);
     pictures[id] = image;
     order.push_back(id);

@@ -1,11 +1,13 @@
 #pragma once
 // Hands decoded pictures (a downloaded house ad, a profile photo) to template images by an id of their
-// own. Only the engine sees this class.
+// own. Template pictures load in the background, so the loader's thread reads them while the game adds
+// more. Only the engine sees this class.
 
 #include <QImage>
 #include <QQuickImageProvider>
 #include <deque>
 #include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -20,6 +22,7 @@ public:
     static QString Add(const QImage& image);
 
 private:
+    static inline std::mutex guard;
     static inline std::map<QString, QImage> pictures;
     static inline std::deque<QString> order;
     static inline int lastId = 0;

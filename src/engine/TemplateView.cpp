@@ -51,9 +51,9 @@ bool Offers(const QObject& object, const KindRule& rule) {
     return rule.signal == nullptr || meta->indexOfSignal(rule.signal) >= 0;
 }
 
-QQuickItem* FindNamed(QQuickItem* item, std::string_view name) {
+QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
     for (QQuickItem* child : item->childItems()) {
-        if (child->objectName().toStdString() == name) {
+        if (child->objectName() == name) {
             return child;
         }
     }
@@ -102,7 +102,8 @@ QQuickItem* TemplateView::ItemFor(const Object* object) {
 
 ItemLink TemplateView::Lookup(const Object& owner, std::string_view objectName, HandleKind kind,
                               Presence presence) const {
-    QQuickItem* item = root->objectName().toStdString() == objectName ? root : FindNamed(root, objectName);
+    const QString wanted = QString::fromUtf8(objectName.data(), static_cast<qsizetype>(objectName.size()));
+    QQuickItem* item = root->objectName() == wanted ? root : FindNamed(root, wanted);
     const KindRule& rule = RuleFor(kind);
     if (item == nullptr) {
         if (presence == Presence::Required) {

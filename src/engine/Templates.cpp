@@ -13,6 +13,7 @@
 #include "engine/ControlRelay.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
+#include "engine/PictureLoads.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "engine/TemplateView.h"
@@ -79,6 +80,7 @@ QQuickItem* Create(std::string_view path, QQuickItem* parentItem) {
         return nullptr;
     }
     item->setParentItem(parentItem);
+    PictureLoads::Watch(item);
     component->completeCreate();
     if (item->objectName().isEmpty()) {
         item->setObjectName(QString::fromStdString(BaseName(path)));

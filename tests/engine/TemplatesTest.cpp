@@ -21,7 +21,9 @@
 #include "engine/Collider.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
+#include "engine/PendingWork.h"
 #include "engine/Picture.h"
+#include "engine/PictureLoads.h"
 #include "engine/Quat.h"
 #include "engine/Resources.h"
 #include "engine/ScreenRegistry.h"
@@ -86,6 +88,8 @@ void Click(engine::Vec2 canvas) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QGuiApplication::sendEvent(window, &release);
 }
+
+constexpr int kLongestPictureWaitMs = 10000;
 
 class Templated : public enginetest::QtTest {
 protected:
@@ -354,6 +358,34 @@ TEST_F(Templated, AWorldViewDrawsNearerSpritesInFront) {
     EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(540 + 40, 1152).name().toStdString(), "#0000ff");
 }
 
+// A background picture holds the stepped clock from its request until it is in place, and lets go of it
+// when its template goes first; a token left behind would stall every later frame of the driver.
+TEST_F(Templated, ABackgroundPictureHoldsTheSteppedClockUntilItIsInPlaceOrItsTemplateGoes) {
+    const std::pair<std::string, std::string> pictures[] = {{"Red", "#ff0000"}, {"Blue", "#0000ff"}};
+    for (const auto& [name, fill] : pictures) {
+        Write("Images/" + name + ".svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                                         R"(<rect width="10" height="10" fill=")" +
+                                             fill + R"("/></svg>)");
+        Write("Prefabs/Test/" + name + ".qml",
+              "import QtQuick\nItem { Image { asynchronous: true; width: 10; height: 10; source: "
+              "\"../../Images/" +
+                  name + ".svg\" } }\n");
+    }
+    const auto shown = Templates::Instantiate<Object>("Prefabs/Test/Red", nullptr);
+    EXPECT_EQ(engine::PictureLoads::Pending(), 1);
+    EXPECT_GT(engine::PendingWork::Count(), 0) << "the driver's frame waits for it";
+    engine::PictureLoads::Settle(kLongestPictureWaitMs);
+    EXPECT_EQ(engine::PictureLoads::Pending(), 0);
+    EXPECT_EQ(runtime->Window()->grabWindow().pixelColor(5, 5).name().toStdString(), "#ff0000");
+
+    const auto dropped = Templates::Instantiate<Object>("Prefabs/Test/Blue", nullptr);
+    EXPECT_EQ(engine::PictureLoads::Pending(), 1);
+    Scene::Destroy(dropped);
+    runtime->Step(engine::Runtime::kFrameSeconds);  // frees the template, with no event let in
+    EXPECT_EQ(engine::PictureLoads::Pending(), 0);
+    EXPECT_EQ(engine::PendingWork::Count(), 0);
+}
+
 // Every template of the game, found on disk, so that each new screen is checked without a new test. A
 // template that a screen class registers is made as that screen, so its handles bind; the others (rows,
 // scenes) are made as plain objects. The kit's components are parts of templates, not templates: they
@@ -383,6 +415,7 @@ TEST(EveryTemplate, LoadsWithoutAQmlWarningAndEveryHandleOfItsScreenBinds) {
         const int unbound = Templates::BindingErrors();
         const auto made = screen != nullptr ? screen->make() : Templates::Instantiate<Object>(path, nullptr);
         runtime->Step(engine::Runtime::kFrameSeconds);
+        engine::PictureLoads::Settle(kLongestPictureWaitMs);  // a missing picture warns as it fails to load
         runtime->Window()->grabWindow();  // draws it, so that warnings from drawing show too
         EXPECT_TRUE(made) << path;
         EXPECT_EQ(Templates::WarningCount(), warnings) << path;

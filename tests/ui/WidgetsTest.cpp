@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "ui/widgets/CompositeToggle.h"
 #include "ui/widgets/CountAnimation.h"
 #include "ui/widgets/MaterialOffsetAnimator.h"
+#include "ui/widgets/RowsInTurn.h"
 #include "ui/widgets/Spinner.h"
 #include "ui/widgets/Ticker.h"
 
@@ -38,6 +40,7 @@ Item {
     Item { objectName: "OnImage" }
     Item { objectName: "OffImage" }
     ScrollingImage { objectName: "Haze"; y: 500; width: 400; height: 100 }
+    ScrollList { objectName: "Rows"; y: 600; width: 400; height: 250 }
 }
 )";
 
@@ -255,6 +258,24 @@ TEST_F(Widgets, TheTickerBringsTheNextLineAfterEachRunAndRunsTheLastAgainWhenThe
     strip.SetVisible(false);
     Seconds(2 * run);
     EXPECT_FALSE(strip.Visible()) << "a hidden ticker stays hidden when its run starts again";
+}
+
+// A long list shows its first screenful at once, in the frame that opens it, and the rows below come a few
+// a frame after, in order.
+TEST_F(Widgets, AListsRowsComeInTurnsTheFirstScreenfulAtOnceAndTheRestInOrder) {
+    WriteTemplate("Prefabs/Test/Row", "import QtQuick\nRectangle { width: 400; height: 100 }\n");
+    const auto list = Part<engine::ScrollView>("Rows");
+    std::vector<std::size_t> made;
+    screen->StartSequence(spades::RowsInTurn(list, 7, [&made, list](std::size_t index) {
+        made.push_back(index);
+        const auto row = engine::Templates::InstantiateIn<engine::Object>("Prefabs/Test/Row", list.Content());
+        return row->Find<engine::Group>(row->Name());
+    }));
+    EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 2})) << "three rows of 100 fill a list 250 high";
+    Frames(1);
+    EXPECT_EQ(made.size(), 3 + spades::kRowsPerFrame);
+    Frames(2);
+    EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "engine/DeviceReports.h"
 #include "engine/Object.h"
 #include "engine/PendingWork.h"
+#include "engine/PictureLoads.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/Scene.h"
@@ -223,8 +224,10 @@ Driver::Answer Driver::Handle(std::string_view line) {
             const auto start = line.find(words[0]) + words[0].size();
             std::string_view rest = line.substr(std::min(start + 1, line.size()));
             Answer answer = (this->*command.run)(words, rest);
-            // What the command's last frame left to do is done before the next command looks.
+            // What the command's last frame left to do is done before the next command looks, and the
+            // pictures that it asked for are in place.
             QCoreApplication::processEvents();
+            engine::PictureLoads::Settle(kLongestWaitMs);
             return answer;
         }
     }

@@ -30,12 +30,14 @@ Item {
         width: screen.tableSize
         height: screen.tableSize
 
+        // The largest picture of the game: drawn once, at its final size, and in the background, so that
+        // the table's first frame doesn't wait for it.
         Image {
             objectName: "tableImage"
             anchors.fill: parent
+            asynchronous: true
             source: "../../Images/Tables/Default.svg"
-            sourceSize.width: width
-            sourceSize.height: height
+            sourceSize: Qt.size(width, height)
         }
     }
 
@@ -172,12 +174,12 @@ Item {
             height: screen.scoreBoxHeight
             Image {
                 objectName: "pointsToWinImage"
+                asynchronous: true
                 anchors.centerIn: parent
                 width: screen.badgeSize
                 height: screen.badgeSize
                 source: screen.icons + "Spade.svg"
-                sourceSize.width: width
-                sourceSize.height: height
+                sourceSize: Qt.size(width, height)
             }
             Text {
                 objectName: "ScoreTarget"
@@ -199,24 +201,24 @@ Item {
 
         Image {
             objectName: "pauseIcon"
+            asynchronous: true
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -Theme.lipHeight / 2
             width: Theme.iconSize
             height: Theme.iconSize
             source: screen.icons + "Pause.svg"
-            sourceSize.width: width
-            sourceSize.height: height
+            sourceSize: Qt.size(width, height)
         }
         Image {
             objectName: "crossIcon"
+            asynchronous: true
             anchors.centerIn: parent
             anchors.verticalCenterOffset: -Theme.lipHeight / 2
             width: Theme.iconSize
             height: Theme.iconSize
             visible: false
             source: screen.icons + "Close.svg"
-            sourceSize.width: width
-            sourceSize.height: height
+            sourceSize: Qt.size(width, height)
         }
     }
 

@@ -41,11 +41,11 @@ Item {
 
         Image {
             objectName: "playerImage"
+            asynchronous: true
             anchors.fill: parent
             anchors.margins: Theme.popupBorderWidth
             source: "../../Images/Avatars/Guest.svg"
-            sourceSize.width: width
-            sourceSize.height: height
+            sourceSize: Qt.size(width, height)
         }
         Image {
             objectName: "playerSocialImage"

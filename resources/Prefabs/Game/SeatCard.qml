@@ -18,6 +18,7 @@ Item {
 
     Image {
         objectName: "frameBG"
+        asynchronous: true
         x: (card.width - width) / 2
         y: card.avatarSize / 2 - height / 2
         width: card.frameSize
@@ -27,6 +28,7 @@ Item {
 
     Image {
         objectName: "avatar"
+        asynchronous: true
         anchors.horizontalCenter: parent.horizontalCenter
         width: card.avatarSize
         height: card.avatarSize
@@ -45,6 +47,7 @@ Item {
 
     Image {
         objectName: "frame"
+        asynchronous: true
         x: (card.width - width) / 2
         y: card.avatarSize / 2 - height / 2
         width: card.frameSize
@@ -54,6 +57,7 @@ Item {
 
     Image {
         objectName: "host"
+        asynchronous: true
         x: card.width / 2 - card.frameSize / 2 - width / 3
         y: -height / 2
         width: card.crownSize
@@ -65,6 +69,7 @@ Item {
 
     Image {
         objectName: "nameplate"
+        asynchronous: true
         anchors.horizontalCenter: parent.horizontalCenter
         y: card.avatarSize - Theme.spacingSmall - (height - 56) / 2
         width: card.plateWidth

@@ -2,7 +2,8 @@ import QtQuick
 import Kit
 
 // A player card: the avatar in its frame, the nameplate with the name, then location and platform.
-// A screen lays one out in each place where it shows a player or an empty seat.
+// A screen lays one out in each place where it shows a player or an empty seat. Its pictures are drawn in
+// the background, so that the screen is made without waiting for them.
 Item {
     id: card
 
@@ -24,12 +25,14 @@ Item {
 
         Image {
             objectName: "frameBG"
+            asynchronous: true
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
         }
 
         Image {
             objectName: "avatar"
+            asynchronous: true
             anchors.centerIn: parent
             width: card.avatarSize
             height: card.avatarSize
@@ -60,6 +63,7 @@ Item {
 
         Image {
             objectName: "frame"
+            asynchronous: true
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
         }
@@ -79,6 +83,7 @@ Item {
     Image {
         id: plate
         objectName: "nameplate"
+        asynchronous: true
         anchors.horizontalCenter: parent.horizontalCenter
         y: portrait.height - Theme.spacingSmall
         width: card.plateWidth

@@ -7,6 +7,7 @@
 #include "economy/GoalHandler.h"
 #include "engine/ScreenRegistry.h"
 #include "ui/PopupUI.h"
+#include "ui/widgets/RowsInTurn.h"
 
 namespace spades {
 namespace {
@@ -36,14 +37,8 @@ void GoalsUI::SetData() {
         return;
     }
     GoalSeason& season = goals->GetSeason();
-    for (const GoalInfo& goal : season.Goals) {
-        auto row =
-            engine::Templates::InstantiateIn<GoalElementUI>(GoalElementUI::kTemplate, goalList.Content());
-        if (row) {
-            row->SetData(goal);
-            rows.push_back(row);
-        }
-    }
+    StartSequence(
+        RowsInTurn(goalList, season.Goals.size(), [this](std::size_t index) { return MakeRow(index); }));
     const int counted = std::accumulate(season.CompletedGoals.begin(), season.CompletedGoals.end(), 0);
     if (counted == static_cast<int>(GoalSeason::kGoalCount)) {
         season.IsCompleted = true;
@@ -52,6 +47,21 @@ void GoalsUI::SetData() {
     jackpotCoins.SetText(StringFormatMethods::CommaFormatted(season.Reward));
     goalLeftCount.SetText(std::to_string(static_cast<int>(GoalSeason::kGoalCount) - counted));
     goalLeft.SetText(kGoalsLeft.Text());
+}
+
+engine::Group GoalsUI::MakeRow(std::size_t index) {
+    GoalHandler* goals = GoalHandler::Instance();
+    if (goals == nullptr || index >= goals->GetSeason().Goals.size()) {
+        return {};
+    }
+    const auto row =
+        engine::Templates::InstantiateIn<GoalElementUI>(GoalElementUI::kTemplate, goalList.Content());
+    if (!row) {
+        return {};
+    }
+    row->SetData(goals->GetSeason().Goals[index]);
+    rows.push_back(row);
+    return row->Find<engine::Group>(row->Name());
 }
 
 void GoalsUI::OnButtonPressed(const std::string& name) {

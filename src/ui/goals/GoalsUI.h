@@ -1,6 +1,7 @@
 #pragma once
 // The goal season: its ten goals, how many are left, and the season's jackpot once all have counted.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ public:
     static constexpr auto kTemplate = "Prefabs/UI/Goals";
     static constexpr Wording kGoalsLeft{"Goals", "GoalsLeft", "GOALS LEFT"};
 
-    // Rows for the season's goals, the goals left and the jackpot's state; once, when the screen starts.
+    // Rows for the season's goals (made in turns), the goals left and the jackpot's state; once, when the
+    // screen starts.
     void SetData();
     void ClaimJackpot();
 
@@ -29,6 +31,8 @@ protected:
     void OnButtonPressed(const std::string& name) override;
 
 private:
+    engine::Group MakeRow(std::size_t index);
+
     engine::ScrollView goalList;
     // The number of goals left, large, over the words.
     engine::Text goalLeftCount;

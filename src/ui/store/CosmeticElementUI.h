@@ -58,6 +58,8 @@ public:
     void SetPlayerName(const std::string& name);
 
     const CosmeticItem& Item() const { return item; }
+    // The row as a whole, as its list lays it out.
+    const engine::Group& Root() const { return root; }
     bool IsOwned() const { return isOwned; }
     DisplayMode Mode() const { return mode; }
 

@@ -20,50 +20,47 @@ const std::vector<std::int32_t>& NoneOwned() {
 
 }  // namespace
 
-void CosmeticsList::CreateRows(const engine::ScrollView& list) {
+std::size_t CosmeticsList::RowCount() {
     if (kind == nullptr) {
-        return;
+        return 0;
     }
-    const std::size_t count =
-        std::min(kind->items().size(), mode == DisplayMode::Store ? kind->storeRows : kind->selectionRows);
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto row =
-            engine::Templates::InstantiateIn<CosmeticElementUI>(CosmeticElementUI::kTemplate, list.Content());
-        if (!row) {
-            continue;
-        }
-        row->onSelect = [this](CosmeticElementUI& pressed) { OnItemSelected(pressed); };
-        row->onPurchase = [this](CosmeticElementUI& pressed) { PurchaseItem(pressed); };
-        row->onVip = [](CosmeticElementUI&) { VipRoom::ShowUI(); };
-        rows.push_back(row);
-    }
-    LoadData();
+    items = kind->items();
+    return std::min(items.size(), mode == DisplayMode::Store ? kind->storeRows : kind->selectionRows);
 }
 
-void CosmeticsList::LoadData() {
-    const std::vector<CosmeticItem> items = kind->items();
+engine::Group CosmeticsList::MakeRow(const engine::ScrollView& list, std::size_t index) {
+    if (index >= items.size()) {
+        return {};
+    }
+    const auto row =
+        engine::Templates::InstantiateIn<CosmeticElementUI>(CosmeticElementUI::kTemplate, list.Content());
+    if (!row) {
+        return {};
+    }
+    row->onSelect = [this](CosmeticElementUI& pressed) { OnItemSelected(pressed); };
+    row->onPurchase = [this](CosmeticElementUI& pressed) { PurchaseItem(pressed); };
+    row->onVip = [](CosmeticElementUI&) { VipRoom::ShowUI(); };
+    rows.push_back(row);
+    Fill(*row, items[index]);
+    return row->Root();
+}
+
+void CosmeticsList::Fill(CosmeticElementUI& row, const CosmeticItem& item) {
     const PlayerInfo* player = SavedRecord();
     const auto& ownedIds = player != nullptr ? player->*(kind->owned) : NoneOwned();
-    for (std::size_t i = 0; i < rows.size() && i < items.size(); ++i) {
-        const auto& row = rows[i];
-        if (!row) {
-            continue;
-        }
-        const CosmeticItem& item = items[i];
-        const bool owned = IsOwned(item, ownedIds);
-        const bool isChoice = player != nullptr && item.Id == player->*(kind->choice);
-        row->Init(item, mode, owned, kind->picture(item.Id));
-        row->SetActive(true);
-        if (isChoice) {
-            chosen = row;
-        }
-        if (mode == DisplayMode::Selection) {
-            row->SetSelectionStatus(isChoice);
-            // A coin item not yet bought isn't the player's to choose.
-            row->SetActive(IsAvailable(item, ownedIds));
-        } else {
-            row->SetActive(item.Bundle.empty());
-        }
+    const bool owned = IsOwned(item, ownedIds);
+    const bool isChoice = player != nullptr && item.Id == player->*(kind->choice);
+    row.Init(item, mode, owned, kind->picture(item.Id));
+    row.SetActive(true);
+    if (isChoice) {
+        chosen = engine::Ref<CosmeticElementUI>(row);
+    }
+    if (mode == DisplayMode::Selection) {
+        row.SetSelectionStatus(isChoice);
+        // A coin item not yet bought isn't the player's to choose.
+        row.SetActive(IsAvailable(item, ownedIds));
+    } else {
+        row.SetActive(item.Bundle.empty());
     }
 }
 

@@ -30,9 +30,10 @@ public:
     CosmeticsList() = default;
     CosmeticsList(const CosmeticKind& kind, DisplayMode mode) : kind(&kind), mode(mode) {}
 
-    // Makes a row inside `list` for each listed item, then fills them.
-    void CreateRows(const engine::ScrollView& list);
-    void LoadData();
+    // How many items the list shows, read from the catalogue once for the rows to come.
+    std::size_t RowCount();
+    // Makes the row of the listed item `index` inside `list` and fills it; none when it can't be made.
+    engine::Group MakeRow(const engine::ScrollView& list, std::size_t index);
     void OnItemSelected(CosmeticElementUI& row);
     void PurchaseItem(CosmeticElementUI& row);
 
@@ -41,7 +42,10 @@ public:
     engine::Ref<CosmeticElementUI> Chosen() const { return chosen; }
 
 private:
+    void Fill(CosmeticElementUI& row, const CosmeticItem& item);
+
     const CosmeticKind* kind = nullptr;
+    std::vector<CosmeticItem> items;
     DisplayMode mode = DisplayMode::Store;
     std::vector<engine::Ref<CosmeticElementUI>> rows;
     engine::Ref<CosmeticElementUI> chosen;

@@ -1,6 +1,6 @@
 #pragma once
 // The full screen around a cosmetics list: made in Store or Selection mode from the mode's template, its
-// rows built when it starts, and "Close" to leave. T names its templates and its kind of item:
+// rows built in turns from when it starts, and "Close" to leave. T names its templates and its kind of item:
 //   class FramesUI : public CosmeticsScreen<FramesUI> {
 //   public:
 //       static constexpr auto kTemplate = "Prefabs/UI/Store/Frames";
@@ -18,6 +18,7 @@
 #include "ui/FadingScreen.h"
 #include "ui/ScreenManager.h"
 #include "ui/store/CosmeticsList.h"
+#include "ui/widgets/RowsInTurn.h"
 
 namespace spades {
 
@@ -69,7 +70,8 @@ protected:
     }
     void Start() override {
         FadingScreen<T>::Start();
-        list.CreateRows(itemList);
+        this->StartSequence(RowsInTurn(itemList, list.RowCount(),
+                                       [this](std::size_t index) { return list.MakeRow(itemList, index); }));
     }
     void OnButtonPressed(const std::string& name) override {
         if (name == "Close") {

@@ -22,8 +22,10 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-// Qt's caches and runtime files go into the data folder too.
-void KeepFilesInside(const std::filesystem::path& folder) {
+// Qt's caches and runtime files go into the data folder too. Qt takes these folders only as absolute
+// paths: a relative one would leave the compiled templates uncached from run to run.
+void KeepFilesInside(const std::filesystem::path& dataFolder) {
+    const auto folder = std::filesystem::absolute(dataFolder);
     const auto runtime = folder / "runtime";
     std::filesystem::create_directories(runtime);
     std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);

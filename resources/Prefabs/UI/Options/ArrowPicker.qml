@@ -47,6 +47,7 @@ Item {
 
         Image {
             objectName: picker.pictureName
+            asynchronous: true
             anchors.horizontalCenter: parent.horizontalCenter
             width: picker.pictureWidth
             height: picker.pictureSize

@@ -89,7 +89,8 @@ SettingsScreen {
                     checked: true
                 }
 
-                // The pictures stand in trump order; the game moves the two deuces.
+                // The pictures stand in trump order; the game moves the two deuces. They are drawn in the
+                // background but for the ace, whose lettering comes out a few pixels different there.
                 Item {
                     objectName: "cardsContainer"
                     width: parent.width
@@ -97,6 +98,7 @@ SettingsScreen {
 
                     Image {
                         objectName: "highJoker"
+                        asynchronous: true
                         x: 0
                         width: screen.cardWidth
                         height: screen.cardHeight
@@ -106,6 +108,7 @@ SettingsScreen {
 
                     Image {
                         objectName: "lowJoker"
+                        asynchronous: true
                         x: screen.cardStep
                         width: screen.cardWidth
                         height: screen.cardHeight
@@ -115,6 +118,7 @@ SettingsScreen {
 
                     Image {
                         objectName: "spadesDuece"
+                        asynchronous: true
                         x: 2 * screen.cardStep
                         width: screen.cardWidth
                         height: screen.cardHeight
@@ -124,6 +128,7 @@ SettingsScreen {
 
                     Image {
                         objectName: "diamondDuece"
+                        asynchronous: true
                         x: 3 * screen.cardStep
                         width: screen.cardWidth
                         height: screen.cardHeight
