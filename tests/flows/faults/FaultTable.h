@@ -343,6 +343,10 @@ protected:
                     testsupport::TextOf(look, "PopupTwoButtonWithTitleOnly/Panel/Title") == "PLAY AGAIN?";
                 player.Send(again ? "tap PopupTwoButtonWithTitleOnly/Panel/No"
                                   : "tap PopupTwoButtonWithTitleOnly/Panel/Yes");
+            } else if (shows("PauseMenu/Panel/Close") &&
+                       (shows("ResultsMultiplayer/Panel/Close") || shows("Results/Panel/Close"))) {
+                // The game ended while the player had the pause menu open: it lies over the score sheet.
+                player.Send("tap PauseMenu/Panel/Close");
             } else if (shows("ResultsMultiplayer/Panel/Close")) {
                 player.Send("tap ResultsMultiplayer/Panel/Close");
             } else if (shows("Results/Panel/Close")) {
