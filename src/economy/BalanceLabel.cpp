@@ -1,22 +1,9 @@
 #include "economy/BalanceLabel.h"
 
-#include "data/LocalDataManager.h"
-#include "data/StringFormatMethods.h"
 #include "economy/CoinManager.h"
 #include "engine/Scene.h"
 
 namespace spades {
-namespace {
-
-std::int32_t Balance() {
-    if (const CoinManager* wallet = CoinManager::Instance()) {
-        return wallet->playerCoins;
-    }
-    const LocalDataManager* save = LocalDataManager::Instance();
-    return save != nullptr ? save->Coins() : 0;
-}
-
-}  // namespace
 
 void BalanceLabel::Keep(engine::Object& screen) {
     engine::Scene::Create<BalanceLabel>(&screen);
@@ -30,9 +17,9 @@ void BalanceLabel::Awake() {
 }
 
 void BalanceLabel::Update() {
-    const std::int32_t balance = Balance();
+    const std::int32_t balance = CoinManager::CurrentBalance();
     if (coins.IsBound() && shown != balance) {
-        coins.SetText(StringFormatMethods::CommaFormatted(balance));
+        coins.SetText(CoinManager::BalanceText(balance));
         shown = balance;
     }
 }

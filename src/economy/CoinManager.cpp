@@ -81,6 +81,14 @@ void CoinManager::ShowBalance() const {
     }
 }
 
+std::int32_t CoinManager::CurrentBalance() {
+    if (const CoinManager* wallet = Instance()) {
+        return wallet->playerCoins;
+    }
+    const LocalDataManager* save = LocalDataManager::Instance();
+    return save != nullptr ? save->Coins() : 0;
+}
+
 std::string CoinManager::BalanceText(std::int64_t balance) {
     return balance < 0 ? "-" + StringFormatMethods::CommaFormatted(-balance)
                        : StringFormatMethods::CommaFormatted(balance);

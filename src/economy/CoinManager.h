@@ -23,6 +23,8 @@ public:
     explicit CoinManager(std::unique_ptr<platform::Reachability> reachability = nullptr);
 
     static CoinManager* Instance() { return instance.Get(); }
+    // The wallet's balance, or the saved count while the scene has no wallet.
+    static std::int32_t CurrentBalance();
 
     // Each plays the coin sound, changes the saved count (stopping at the ends of its range), shows it,
     // writes the save and sends the profile. Amounts are positive; the operation gives the sign. There is no

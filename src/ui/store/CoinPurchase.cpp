@@ -6,20 +6,9 @@
 #include "ui/PopupUI.h"
 
 namespace spades {
-namespace {
-
-std::int64_t Balance() {
-    if (const CoinManager* wallet = CoinManager::Instance()) {
-        return wallet->playerCoins;
-    }
-    const LocalDataManager* save = LocalDataManager::Instance();
-    return save != nullptr ? save->Coins() : 0;
-}
-
-}  // namespace
 
 void CoinPurchase::Ask(Offer offer) {
-    if (Balance() < offer.price) {
+    if (CoinManager::CurrentBalance() < offer.price) {
         if (const auto popup = PopupUI::ShowUI(PopupType::PopupOneButton)) {
             popup->SetData(offer.notEnoughTitle, offer.notEnoughMessage, {}, {});
         }
