@@ -20,6 +20,7 @@
 #include "engine/Canvas.h"
 #include "engine/FramePace.h"
 #include "engine/Log.h"
+#include "engine/PictureLoads.h"
 #include "engine/PictureProvider.h"
 #include "engine/Pointer.h"
 #include "engine/Resources.h"
@@ -36,6 +37,8 @@ Runtime* current = nullptr;
 
 // The longest frame the game will take in one go: after a stall it slows down rather than jumps.
 constexpr double kLongestFrame = 0.1;
+// How long the runtime's end waits for pictures still on their way.
+constexpr int kLongestPictureWaitMs = 2000;
 
 // Moves QML's own animations by the game's real clock, so a stepped game steps them too. Qt stops the
 // driver whenever no animation runs and counts from zero again when it starts it, so the time given is
@@ -297,6 +300,9 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
 }
 
 Runtime::~Runtime() {
+    // Pictures still on their way are let in first: a load cut off by its item's going leaves the picture
+    // loader holding what it had read.
+    PictureLoads::Settle(kLongestPictureWaitMs);
     Scene::Clear();
     Templates::DispatchControls();
     // The templates of the objects just destroyed go now, while the window they draw in still stands.
