@@ -43,13 +43,12 @@ Item {
                 visible: false
             }
 
-            Panel {
+            PanelFace {
                 objectName: "FriendAdded" + modelData.seat
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -height - Theme.spacingSmall
                 width: layer.noteWidth
                 height: Theme.touchTarget
-                padding: 0
                 visible: false
 
                 Label {
