@@ -50,7 +50,7 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
     parts.playerPlayTimer = engine::Templates::InstantiateIn<Timer>(
         Timer::kTemplate, screen.Find<engine::Group>("playerPlayTimerSlot"), turnsAreTimed);
     parts.seatProfiles = engine::Templates::InstantiateIn<GamePlayProfileHandler>(
-        GamePlayProfileHandler::kTemplate, screen.Find<engine::Group>("SeatProfilesSlot"));
+        GamePlayProfileHandler::TemplateForTheGame(), screen.Find<engine::Group>("SeatProfilesSlot"));
     parts.chat = engine::Templates::InstantiateIn<GameChatEmoticonsHandler>(
         GameChatEmoticonsHandler::kTemplate, screen.Find<engine::Group>("TableChatSlot"));
     for (const Slide& slide : kSlides) {
@@ -63,9 +63,9 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
 
 void TableParts::Prepare() {
     for (const char* path :
-         {InGamePlayerDataWidget::kTemplate, Timer::kTemplate, GamePlayProfileHandler::kTemplate,
-          GamePlayProfileHandler::kCardTemplate, GameChatEmoticonsHandler::kTemplate, PlayButton::kTemplate,
-          ChatMessageDisplayUI::kTemplate}) {
+         {InGamePlayerDataWidget::kTemplate, Timer::kTemplate, GamePlayProfileHandler::kSinglePlayerTemplate,
+          GamePlayProfileHandler::kTemplate, GamePlayProfileHandler::kCardTemplate,
+          GameChatEmoticonsHandler::kTemplate, PlayButton::kTemplate, ChatMessageDisplayUI::kTemplate}) {
         engine::Templates::Prepare(path);
     }
 }
