@@ -17,9 +17,7 @@ T.Pane {
     // finds things by name.
     contentItem: Item {}
 
-    background: Rectangle {
-        radius: Theme.radius
-        color: Theme.panel
+    background: PanelFace {
         border.width: control.borderWidth
         border.color: control.borderColor
     }

@@ -124,6 +124,8 @@ QtObject {
     readonly property int fontLarge: 46
     readonly property int fontTitle: 50
     readonly property int fontHeading: 64
+    // The partnerships' scores over the card table.
+    readonly property int fontScore: 72
     readonly property int fontAmount: 40
     readonly property real buttonFontRatio: 0.38
 }

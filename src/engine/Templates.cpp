@@ -43,19 +43,37 @@ std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>>& Compiled() {
     return components;
 }
 
-// One compiled component per template file, made on first use.
-QQmlComponent* Component(std::string_view path) {
-    auto& components = Compiled();
-    if (auto found = components.find(path); found != components.end()) {
-        return found->second.get();
-    }
+std::unique_ptr<QQmlComponent> Compile(std::string_view path, QQmlComponent::CompilationMode mode) {
     const auto file = Resources::Find(path, {".qml"});
     if (!file) {
         Log::Error("no template '{}' in the resources", path);
         return nullptr;
     }
-    auto component = std::make_unique<QQmlComponent>(
-        Runtime::Instance().Qml(), QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    return std::make_unique<QQmlComponent>(Runtime::Instance().Qml(),
+                                           QUrl::fromLocalFile(QString::fromStdString(file->string())), mode);
+}
+
+// One compiled component per template file, made on first use. One still compiling in the background
+// is finished here: the engine's loader completes the compilation under way rather than starting anew.
+QQmlComponent* Component(std::string_view path) {
+    auto& components = Compiled();
+    auto found = components.find(path);
+    if (found != components.end() && found->second->isLoading()) {
+        components.erase(found);
+        found = components.end();
+    }
+    if (found != components.end()) {
+        if (!found->second->isError()) {
+            return found->second.get();
+        }
+        LogErrors(path, found->second->errors());
+        components.erase(found);
+        return nullptr;
+    }
+    auto component = Compile(path, QQmlComponent::PreferSynchronous);
+    if (component == nullptr) {
+        return nullptr;
+    }
     if (component->isError()) {
         LogErrors(path, component->errors());
         return nullptr;
@@ -230,6 +248,16 @@ QQuickItem* Templates::SlotItem(const Group& slot, Object*& owner) {
     }
     owner = slot.Link().owner.Get();
     return slot.Link().item;
+}
+
+void Templates::Prepare(std::string_view path) {
+    auto& components = Compiled();
+    if (components.contains(path)) {
+        return;
+    }
+    if (auto component = Compile(path, QQmlComponent::Asynchronous)) {
+        components.emplace(std::string(path), std::move(component));
+    }
 }
 
 void Templates::ForgetCompiled() {

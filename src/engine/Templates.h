@@ -82,6 +82,9 @@ public:
     // non-empty text gets the maker's component, right after its object's Awake. None removes the maker.
     static void SetButtonComponent(std::string property, ButtonComponent maker);
 
+    // Compiles the template at `path` on the engine's loader thread, so that making it later doesn't
+    // wait for the compilation; one made before the compilation ends waits for the rest of it.
+    static void Prepare(std::string_view path);
     // Lets go of the compiled templates; the runtime calls it before its QML engine goes.
     static void ForgetCompiled();
     // Frees the templates of objects destroyed this frame; the scene calls it at the end of each frame.

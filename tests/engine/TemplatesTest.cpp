@@ -1,5 +1,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
@@ -168,6 +169,35 @@ TEST_F(Templated, ADestroyedScreensTemplateIsFreedAtTheEndOfTheFrameWithNoEventL
     EXPECT_FALSE(root.isNull()) << "the item may still be delivering an event";
     runtime->Step(engine::Runtime::kFrameSeconds);
     EXPECT_TRUE(root.isNull()) << "a stepped game would pile up every screen it ever showed";
+}
+
+// A screen readied in the background is made at once whether or not its compilation has ended, and a
+// broken one fails when made as it would have without being readied.
+TEST_F(Templated, ATemplateCompiledInTheBackgroundIsMadeAsOneCompiledOnTheSpot) {
+    Write("Prefabs/Test/Broken.qml", "import QtQuick\nItem { width: }\n");
+    Templates::Prepare("Prefabs/Test/Screen");
+    const auto early = Templates::Instantiate<Object>("Prefabs/Test/Screen", nullptr);
+    ASSERT_TRUE(early) << "made while its compilation ran";
+    EXPECT_EQ(early->Find<engine::Text>("Title").Value(), "Welcome");
+
+    Templates::Prepare("Prefabs/Test/Row");
+    constexpr int kCompileMs = 300;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < kCompileMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    EXPECT_TRUE(Templates::Instantiate<Object>("Prefabs/Test/Row", nullptr)) << "made once compiled";
+
+    const int errors = engine::Log::ErrorCount();
+    testing::internal::CaptureStderr();
+    Templates::Prepare("Prefabs/Test/Broken");
+    Templates::Prepare("Prefabs/Test/Missing");
+    EXPECT_FALSE(Templates::Instantiate<Object>("Prefabs/Test/Broken", nullptr));
+    EXPECT_FALSE(Templates::Instantiate<Object>("Prefabs/Test/Missing", nullptr));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Broken.qml:2"), std::string::npos) << log;
+    EXPECT_GE(engine::Log::ErrorCount(), errors + 3) << log;
 }
 
 // Run under the sanitizer, this also catches a tween whose step is destroyed twice.

@@ -17,7 +17,6 @@ Item {
     readonly property int seatWidth: 240
     readonly property int seatHeight: 230
     readonly property int timerSize: 110
-    readonly property int scoreSize: 72
 
     width: Theme.canvasWidth
     height: Theme.canvasHeight
@@ -73,16 +72,16 @@ Item {
                 { side: "Us", title: "US", colour: Theme.us, left: true },
                 { side: "Them", title: "THEM", colour: Theme.them, left: false }
             ]
-            delegate: Panel {
+            delegate: PanelFace {
                 required property var modelData
                 x: modelData.left ? 0 : parent.width - width
                 y: Theme.squareButton + Theme.spacingSmall
                 width: screen.scoreBoxWidth
                 height: screen.scoreBoxHeight
-                padding: Theme.spacing
 
                 Column {
                     anchors.left: parent.left
+                    anchors.leftMargin: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     Row {
                         spacing: Theme.spacingSmall
@@ -120,13 +119,14 @@ Item {
                         text: "0"
                         font.family: Theme.headingFont
                         font.weight: Font.Bold
-                        font.pixelSize: screen.scoreSize
+                        font.pixelSize: Theme.fontScore
                         color: Theme.text
                     }
                 }
 
                 Grid {
                     anchors.right: parent.right
+                    anchors.rightMargin: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     columns: 2
                     columnSpacing: Theme.spacing

@@ -1,22 +1,12 @@
 import QtQuick
 import Kit
 
-// The four seats' player cards, each behind its seat, and beside each other seat the button that keeps
-// its player as a friend, with the note that tells it was done. Seats are laid out as the table's.
-Item {
+// An online table's seat cards (SeatCards), and beside each other seat the button that keeps its player
+// as a friend, with the note that tells it was done.
+SeatCards {
     id: layer
-    objectName: "SeatProfiles"
 
-    readonly property int seatWidth: 240
-    readonly property int seatHeight: 230
     readonly property int noteWidth: 300
-
-    anchors.fill: parent
-
-    Item { objectName: "SeatCard0"; x: 10; y: 1200; width: layer.seatWidth; height: layer.seatHeight }
-    Item { objectName: "SeatCard1"; x: layer.width - 10 - width; y: 760; width: layer.seatWidth; height: layer.seatHeight }
-    Item { objectName: "SeatCard2"; x: (layer.width - width) / 2; y: 330; width: layer.seatWidth; height: layer.seatHeight }
-    Item { objectName: "SeatCard3"; x: 10; y: 760; width: layer.seatWidth; height: layer.seatHeight }
 
     Repeater {
         model: [
@@ -43,13 +33,12 @@ Item {
                 visible: false
             }
 
-            Panel {
+            PanelFace {
                 objectName: "FriendAdded" + modelData.seat
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -height - Theme.spacingSmall
                 width: layer.noteWidth
                 height: Theme.touchTarget
-                padding: 0
                 visible: false
 
                 Label {

@@ -60,6 +60,10 @@ public:
     // The running game screen; a new one from its template when there is none. The caller sets the
     // game up with Init in the same frame.
     static engine::Ref<GameSimulation> ShowUI(Outside outside = {});
+    // Readies the table to open without a wait, for a screen that waits for the player: its templates
+    // compile in the background, and a hidden line in each of its type sizes loads them for as long as
+    // `holder` lives.
+    static void GetReady(engine::Object& holder);
 
     // A new game for the local player (none plays as "Player 1") under the given rule book (none
     // plays to 250).

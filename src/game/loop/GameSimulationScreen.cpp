@@ -11,11 +11,13 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/ScreenRegistry.h"
+#include "engine/Templates.h"
 #include "engine/Time.h"
 #include "game/ai/CardAI.h"
 #include "game/loop/GameSimulation.h"
 #include "game/loop/GameTable.h"
 #include "game/rules/PseudoRandom.h"
+#include "game/table/TableParts.h"
 #include "multiplayer/MultiplayerDataController.h"
 #include "ui/ScreenManager.h"
 #include "ui/Wording.h"
@@ -27,6 +29,8 @@ namespace {
     GameSimulation::kTemplate, [] { return engine::Ref<engine::Object>(GameSimulation::ShowUI()); });
 
 constexpr Wording kHand{"GameSimulation", "Hand", "HAND {}"};
+// Never shown: a line in each type size of the table.
+constexpr auto kTypeTemplate = "Prefabs/Game/TableType";
 
 }  // namespace
 
@@ -124,6 +128,14 @@ engine::Ref<GameSimulation> GameSimulation::ShowUI(Outside outside) {
         std::move(outside));
     SetInstance(made);
     return made;
+}
+
+void GameSimulation::GetReady(engine::Object& holder) {
+    // The type first: it is compiled on the spot, which would wait behind the compilations in the
+    // background.
+    engine::Templates::Instantiate<engine::Object>(kTypeTemplate, &holder);
+    engine::Templates::Prepare(kTemplate);
+    TableParts::Prepare();
 }
 
 void GameSimulation::Awake() {

@@ -42,15 +42,20 @@ std::array<std::string, GamePlayProfileHandler::kSeats> UserIdsBySeat(
 
 }  // namespace
 
+const char* GamePlayProfileHandler::TemplateForTheGame() {
+    return OnlineGame() != nullptr ? kTemplate : kSinglePlayerTemplate;
+}
+
 void GamePlayProfileHandler::Awake() {
     instance = engine::Ref<GamePlayProfileHandler>(*this);
     for (int seat = 0; seat < kSeats; ++seat) {
         cards[seat] =
             ProfileDisplayUI::Make(Find<engine::Group>(fmt::format(kSeatCard, seat)), kCardTemplate);
     }
+    const auto friends = OnlineGame() != nullptr ? engine::Presence::Required : engine::Presence::Optional;
     for (int index = 0; index < kSeats - 1; ++index) {
-        addFriendButtons[index] = Find<engine::Button>(fmt::format(kAddFriend, index + 1));
-        addedFriendMessages[index] = Find<engine::Group>(fmt::format(kFriendAdded, index + 1));
+        addFriendButtons[index] = Find<engine::Button>(fmt::format(kAddFriend, index + 1), friends);
+        addedFriendMessages[index] = Find<engine::Group>(fmt::format(kFriendAdded, index + 1), friends);
     }
 }
 

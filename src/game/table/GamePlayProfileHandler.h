@@ -22,12 +22,17 @@ namespace spades {
 
 class GamePlayProfileHandler : public engine::Object {
 public:
+    // An online table's, with the friend buttons; a table of this device alone takes the cards only.
     static constexpr auto kTemplate = "Prefabs/Game/SeatProfiles";
+    static constexpr auto kSinglePlayerTemplate = "Prefabs/Game/SeatCards";
     static constexpr auto kCardTemplate = "Prefabs/Game/SeatCard";
     static constexpr auto kFriendsKey = "Friends";
     static constexpr auto kGameStartEvent = "multiplayerGameStart";
     static constexpr int kSeats = 4;
     static constexpr float kFriendNoteSeconds = 3;
+
+    // The template for the game about to start.
+    static const char* TemplateForTheGame();
 
     // The handler of the running game screen; none without one.
     static engine::Ref<GamePlayProfileHandler> Instance() { return instance; }

@@ -4,6 +4,8 @@
 
 #include "engine/Scene.h"
 #include "engine/Templates.h"
+#include "game/table/ChatMessageDisplayUI.h"
+#include "game/table/PlayButton.h"
 #include "game/table/PlayerAdjustBid.h"
 #include "game/table/PlayerBidSelect.h"
 #include "game/table/PlayerBlindBidDialog.h"
@@ -48,7 +50,7 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
     parts.playerPlayTimer = engine::Templates::InstantiateIn<Timer>(
         Timer::kTemplate, screen.Find<engine::Group>("playerPlayTimerSlot"), turnsAreTimed);
     parts.seatProfiles = engine::Templates::InstantiateIn<GamePlayProfileHandler>(
-        GamePlayProfileHandler::kTemplate, screen.Find<engine::Group>("SeatProfilesSlot"));
+        GamePlayProfileHandler::TemplateForTheGame(), screen.Find<engine::Group>("SeatProfilesSlot"));
     parts.chat = engine::Templates::InstantiateIn<GameChatEmoticonsHandler>(
         GameChatEmoticonsHandler::kTemplate, screen.Find<engine::Group>("TableChatSlot"));
     for (const Slide& slide : kSlides) {
@@ -57,6 +59,15 @@ TableParts TableParts::Build(engine::Object& screen, Timer::TurnsAreTimed turnsA
             slide.exitSfx, slide.movement));
     }
     return parts;
+}
+
+void TableParts::Prepare() {
+    for (const char* path :
+         {InGamePlayerDataWidget::kTemplate, Timer::kTemplate, GamePlayProfileHandler::kSinglePlayerTemplate,
+          GamePlayProfileHandler::kTemplate, GamePlayProfileHandler::kCardTemplate,
+          GameChatEmoticonsHandler::kTemplate, PlayButton::kTemplate, ChatMessageDisplayUI::kTemplate}) {
+        engine::Templates::Prepare(path);
+    }
 }
 
 void TableParts::CloseTurnControls() const {

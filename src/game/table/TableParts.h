@@ -37,6 +37,8 @@ struct TableParts {
     // `turnsAreTimed` tells the countdowns whether a turn can run out; `pictures` fetches seat pictures.
     static TableParts Build(engine::Object& screen, Timer::TurnsAreTimed turnsAreTimed,
                             platform::HttpClient* pictures);
+    // Compiles the templates of the parts that the table makes as it opens, in the background.
+    static void Prepare();
 };
 
 }  // namespace spades

@@ -141,6 +141,13 @@ engine::Sequence MainMenu::ShowScreen() {
         ads->ShowBanner();
     }
     slidIn = true;
+    // Compiling the card table's templates and loading its type sizes took longer than making the rest
+    // of it, so the menu has them done in a frame of its own while the player looks at it.
+    co_await engine::NextFrame{};
+    if (!tableReady) {
+        GameSimulation::GetReady(*this);
+        tableReady = true;
+    }
 }
 
 // The ticker runs over the menu alone, once it has slid in, while it is the top of the stack and no popup

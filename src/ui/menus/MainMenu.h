@@ -112,6 +112,8 @@ private:
     // Set once the panel has slid in, until the menu begins to hide.
     bool slidIn = false;
     bool tickerShown = false;
+    // Set once the menu has readied the card table (see ShowScreen).
+    bool tableReady = false;
 };
 
 }  // namespace spades

@@ -1,5 +1,6 @@
 // The seat cards at the table: a roster bound to the seats, the online game's start event once per game
-// screen, and the add-friend button that keeps a person's id on this device.
+// screen, and the add-friend button that keeps a person's id on this device and that only an online
+// table carries.
 
 #include <fstream>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "engine/Templates.h"
 #include "game/table/GamePlayProfileHandler.h"
+#include "multiplayer/FakeTransport.h"
+#include "multiplayer/MultiplayerDataController.h"
 #include "services/AnalyticsController.h"
 #include "ui/chat/ChatScene.h"
 
@@ -81,6 +84,28 @@ TEST_F(SeatProfiles, AddingAFriendKeepsTheSeatsIdAndShowsTheNoteForThreeSeconds)
     EXPECT_FALSE(seats->Find<engine::Group>("FriendAdded1").Visible());
     Reopen();
     EXPECT_EQ(GamePlayProfileHandler::ReadFriends(), std::vector<std::string>{"rival-device"});
+}
+
+TEST_F(SeatProfiles, OnlyAnOnlineTableCarriesTheFriendButtonsAndATableAloneMissesNone) {
+    for (const bool online : {false, true}) {
+        const auto transport = engine::Scene::Create<spades::testing::FakeTransport>(nullptr);
+        const auto controller = engine::Scene::Create<spades::MultiplayerDataController>(nullptr, *transport);
+        controller->IsMultiplayer = online;
+        const int unbound = engine::Templates::BindingErrors();
+        const auto table = engine::Templates::Instantiate<GamePlayProfileHandler>(
+            GamePlayProfileHandler::TemplateForTheGame(), nullptr);
+        ASSERT_TRUE(table) << "online " << online;
+        EXPECT_EQ(engine::Templates::BindingErrors(), unbound) << "online " << online;
+        for (const char* part : {"AddFriend1", "FriendAdded3"}) {
+            EXPECT_EQ(table->Find<engine::Group>(part, engine::Presence::Optional).IsBound(), online)
+                << part << ", online " << online;
+        }
+        EXPECT_TRUE(table->Find<engine::Group>("SeatCard2").IsBound()) << "online " << online;
+        engine::Scene::Destroy(table);
+        engine::Scene::Destroy(controller);
+        engine::Scene::Destroy(transport);
+        Frames(1);
+    }
 }
 
 }  // namespace
