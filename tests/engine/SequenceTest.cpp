@@ -41,9 +41,11 @@ public:
     Journal& journal;
 };
 
-// Clears the scene after each test, while the journals its objects write to still exist.
+// Starts each test at frame 0 of the clocks, and clears the scene after it, while the journals its objects
+// write to still exist.
 class SceneTest : public testing::Test {
 protected:
+    void SetUp() override { engine::Time::Reset(); }
     void TearDown() override { Scene::Clear(); }
     Journal journal;
 };

@@ -30,6 +30,7 @@ class ScreenStack : public uitest::ShellScene {
 protected:
     void SetUp() override {
         ShellScene::SetUp();
+        Heard::Clear();
         WriteTemplate(uitest::kScreenTemplate, uitest::kScreenQml);
     }
 };

@@ -29,6 +29,11 @@ Rectangle {
 struct Heard {
     static inline int hides = 0;
     static inline std::vector<std::string> buttons;
+    // Forgets what the screens of an earlier test heard.
+    static void Clear() {
+        hides = 0;
+        buttons.clear();
+    }
 };
 
 template <class T>
