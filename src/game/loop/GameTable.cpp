@@ -72,6 +72,8 @@ GameTable::GameTable(GameSimulation& screen)
     handText = screen.Find<engine::Text>("handText");
     scoreTarget = screen.Find<engine::Text>("ScoreTarget");
     header = screen.Find<engine::Group>("Header");
+    seatCards = screen.Find<engine::Group>("SeatProfilesSlot");
+    seatCards.SetVisible(false);
     pauseButton = screen.Find<engine::Group>("PauseButton");
     pauseIcon = screen.Find<engine::Group>("pauseIcon");
     crossIcon = screen.Find<engine::Group>("crossIcon");
@@ -441,9 +443,11 @@ Sequence GameTable::EnterPanels() {
         return std::ranges::none_of(panels, [](const auto& panel) { return panel && panel->isAnimating; });
     };
     co_await Until(stopped);
+    seatCards.SetVisible(true);
 }
 
 Sequence GameTable::ExitPanels() {
+    seatCards.SetVisible(false);
     for (std::size_t i = 0; i < parts.animatedObjects.size(); ++i) {
         if (const auto& panel = parts.animatedObjects[i]) {
             panel->SetActive(true);

@@ -120,6 +120,9 @@ private:
     engine::Text handText;
     engine::Text scoreTarget;
     engine::Group header;
+    // The seats' player cards lie under the seat widgets: shown once the seats have slid in, so that they
+    // never stand alone over the screen the table slides in over.
+    engine::Group seatCards;
     engine::Group pauseButton;
     engine::Group pauseIcon;
     engine::Group crossIcon;

@@ -28,6 +28,9 @@ constexpr long kStreakBonus[] = {200, 1500, 5000};
 constexpr double kLongestGame = 3600;
 constexpr auto kGameSummary = "Game Summary";
 constexpr auto kSeatName = "SeatProfiles/SeatCard{}/SeatCard/nameplate/nameText";
+// How long the seats' cards may take to show, in game seconds, and how often the test looks.
+constexpr double kCardsShowWithin = 10;
+constexpr double kCardPoll = 0.25;
 constexpr auto kSeatPlate = "Seat{}/PlayerWidget/playerName";
 constexpr auto kBubble = "TableChat/Bubble{}/ChatBubble/messageText";
 
@@ -239,8 +242,14 @@ protected:
     // The player and their partner bid boldly and take every book they can; the other partnership
     // overbids and keeps its low cards, so that the game is short and its winners known.
     void Favour(const OnlinePlayer& player) {
-        // The seat's card, which shows before the seats have slid in.
-        const std::string partner = TextOf(player.Look(), fmt::format(kSeatName, 2));
+        // The seat's card, which shows once the seats have slid in.
+        std::string partner;
+        for (double t = 0; t < kCardsShowWithin && partner.empty(); t += kCardPoll) {
+            partner = TextOf(player.Look(), fmt::format(kSeatName, 2));
+            if (partner.empty()) {
+                player.Send(fmt::format("advance {}", kCardPoll));
+            }
+        }
         ASSERT_FALSE(partner.empty()) << player.name << " has a partner";
         for (Seat& seat : seats) {
             const bool favoured = seat.player == &player || seat.player->name == partner;
