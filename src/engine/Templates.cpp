@@ -13,6 +13,7 @@
 #include "engine/ControlRelay.h"
 #include "engine/Handles.h"
 #include "engine/Log.h"
+#include "engine/PendingWork.h"
 #include "engine/PictureLoads.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
@@ -41,6 +42,14 @@ void LogErrors(std::string_view path, const QList<QQmlError>& errors) {
 std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>>& Compiled() {
     static std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> components;
     return components;
+}
+
+// The compilations under way on the loader thread. Each holds back a stepped clock's next frame, as a
+// picture loading does, so that a run of the driver or a test shows the same frames however quickly the
+// loader thread gets through them.
+std::map<const QQmlComponent*, PendingWork::Token>& Compiling() {
+    static std::map<const QQmlComponent*, PendingWork::Token> compiling;
+    return compiling;
 }
 
 std::unique_ptr<QQmlComponent> Compile(std::string_view path, QQmlComponent::CompilationMode mode) {
@@ -255,9 +264,18 @@ void Templates::Prepare(std::string_view path) {
     if (components.contains(path)) {
         return;
     }
-    if (auto component = Compile(path, QQmlComponent::Asynchronous)) {
-        components.emplace(std::string(path), std::move(component));
+    auto component = Compile(path, QQmlComponent::Asynchronous);
+    if (component == nullptr) {
+        return;
     }
+    if (component->isLoading()) {
+        const QQmlComponent* compiling = component.get();
+        Compiling().try_emplace(compiling);
+        const auto ended = [compiling] { Compiling().erase(compiling); };
+        QObject::connect(component.get(), &QQmlComponent::statusChanged, component.get(), ended);
+        QObject::connect(component.get(), &QObject::destroyed, ended);
+    }
+    components.emplace(std::string(path), std::move(component));
 }
 
 void Templates::ForgetCompiled() {

@@ -147,6 +147,13 @@ engine::Sequence MainMenu::ShowScreen() {
     if (!tableReady) {
         GameSimulation::GetReady(*this);
         tableReady = true;
+        // Then every other screen's, in a frame of their own: loading a screen's types cost its first
+        // opening a third to a half of its time. Asking costs the frame little; the loader thread
+        // compiles them one after another while the menu's frames go on.
+        co_await engine::NextFrame{};
+        for (const auto& screen : engine::ScreenRegistry::All()) {
+            engine::Templates::Prepare(screen.templatePath);
+        }
     }
 }
 
