@@ -245,12 +245,13 @@ Runtime::Runtime(int& argc, char** argv, RuntimeOptions options) : impl(std::mak
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    // The templates' bindings are short and run a few times each. Compiling them to machine code makes
-    // each new page of code executable with a system call that stops every core to flush its address
-    // cache, which cost a new screen about half of its first frame; interpreted, they run sooner than
-    // they would be compiled.
-    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD")) {
-        qputenv("QV4_FORCE_INTERPRETER", "1");
+    // A binding is compiled to machine code once it has run this many times, rather than the engine's
+    // three. Each new page of code is made executable with a system call that stops every core to flush
+    // its address cache, which cost a new screen about half of its first frame: most of a screen's
+    // bindings run a few times each, and only those that run with every frame of a game are worth it.
+    if (!qEnvironmentVariableIsSet("QV4_JIT_CALL_THRESHOLD") &&
+        !qEnvironmentVariableIsSet("QV4_FORCE_INTERPRETER")) {
+        qputenv("QV4_JIT_CALL_THRESHOLD", "100");
     }
     if (options.headless) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
