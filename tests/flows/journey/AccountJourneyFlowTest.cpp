@@ -42,8 +42,10 @@ constexpr auto kNewPassword = "Hearts-pw-0815";
 // player's cards played by the countdown.
 constexpr auto kWinningSeed = "seed 14";
 constexpr int kLongestGameSeconds = 1500;
-// Long enough for the device watch to see that the account was claimed elsewhere.
-constexpr auto kWatchSees = "advance 5";
+// Until the device watch has seen that the account was claimed elsewhere and a popup says so. The claim
+// reaches the device over its document socket, in real time, so the wait runs enough frames for a busy
+// machine rather than a fixed few.
+constexpr auto kWatchSees = "until 30 Panel/Message";
 
 std::string TextOf(const Json& look, const std::string& name) {
     const Json seen = Seen(look, name);
