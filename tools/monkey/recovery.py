@@ -1,6 +1,6 @@
 """Whether a player can get back to the main menu from where the monkey left the game, by what a player
 does: the device's network back and the app in front, then taps on the buttons that lead away (back,
-close, no, OK, exit ...), then on those that open a way out (the table's pause button) or confirm, and
+close, no, yes, OK, exit ...), then on those that open a way out (the table's pause button) or confirm, and
 only then on anything else, each the less the more it was tapped already on the same screen."""
 
 import re
@@ -13,9 +13,11 @@ MAIN_MENU = "MainMenu/"
 MAIN_MENU_BUTTON = "SinglePlayer"
 
 # Words of a name or a label, by how soon the search tries an object that has one.
-LEAD_AWAY = {"back", "close", "home", "exit", "leave", "quit", "cancel", "no", "ok", "okay", "continue", "skip",
-             "done", "dismiss", "later", "return"}
-OPEN_WAY = {"pause", "yes", "confirm", "accept", "got", "great", "collect", "claim"}
+# A warning's yes stands with its no: the one that leaves the table is as likely a way out as the one that
+# goes back to the menu it came from, and a no tried already gives way to its yes.
+LEAD_AWAY = {"back", "close", "home", "exit", "leave", "quit", "cancel", "no", "yes", "ok", "okay", "continue",
+             "skip", "done", "dismiss", "later", "return"}
+OPEN_WAY = {"pause", "confirm", "accept", "got", "great", "collect", "claim"}
 TIERS = (LEAD_AWAY, OPEN_WAY)
 OTHER_TIER = len(TIERS) + 1
 TIER_WEIGHT = 4
