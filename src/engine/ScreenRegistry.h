@@ -1,7 +1,6 @@
 #pragma once
 // Every screen class that has a template, with a way to make it, so that one test can make each screen
-// with its template and see every handle bind without a list of screens of its own, and so that the main
-// menu can have every screen's template compiled while the player looks at it.
+// with its template and see every handle bind without a list of screens of its own.
 //   const bool registered = engine::ScreenRegistry::Add<CreditsMenu>();  // in CreditsMenu.cpp
 
 #include <functional>

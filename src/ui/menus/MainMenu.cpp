@@ -17,14 +17,30 @@
 #include "services/PushNotificator.h"
 #include "ui/AudioController.h"
 #include "ui/ScreenManager.h"
+#include "ui/goals/GoalElementUI.h"
+#include "ui/goals/GoalsUI.h"
 #include "ui/locations/LocationBackgroundHandler.h"
 #include "ui/locations/LocationsUI.h"
 #include "ui/menus/PushNotificationInfoUI.h"
+#include "ui/options/HouseRulesMenu.h"
+#include "ui/options/OptionsMenu.h"
+#include "ui/store/CosmeticElementUI.h"
+#include "ui/store/Decks.h"
+#include "ui/store/TableSelectionElement.h"
+#include "ui/store/TableSelectionMenu.h"
 
 namespace spades {
 namespace {
 
 [[maybe_unused]] const bool registered = engine::ScreenRegistry::Add<MainMenu>();
+
+// The screens that the menu leads to, directly or through the options, that took longest to open the
+// first time, with the rows of their lists.
+constexpr const char* kSlowestFirstOpenings[] = {
+    OptionsMenu::kTemplate,       HouseRulesMenu::kTemplate,     Decks::kSelectionTemplate,
+    CosmeticElementUI::kTemplate, TableSelectionMenu::kTemplate, TableSelectionElement::kTemplate,
+    GoalsUI::kTemplate,           GoalElementUI::kTemplate,
+};
 
 std::int32_t SavedCoins() {
     const LocalDataManager* save = LocalDataManager::Instance();
@@ -147,12 +163,12 @@ engine::Sequence MainMenu::ShowScreen() {
     if (!tableReady) {
         GameSimulation::GetReady(*this);
         tableReady = true;
-        // Then every other screen's, in a frame of their own: loading a screen's types cost its first
-        // opening a third to a half of its time. Asking costs the frame little; the loader thread
-        // compiles them one after another while the menu's frames go on.
+        // Then those of the screens that took longest to open the first time, in a frame of their own:
+        // loading their types was a third to a half of it. Asking costs the frame little; the loader
+        // thread compiles them one after another while the menu's frames go on.
         co_await engine::NextFrame{};
-        for (const auto& screen : engine::ScreenRegistry::All()) {
-            engine::Templates::Prepare(screen.templatePath);
+        for (const char* path : kSlowestFirstOpenings) {
+            engine::Templates::Prepare(path);
         }
     }
 }
